@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Writes one line to the log file; a closing line break in the pattern is optional. Safe on any thread.
+[[gnu::format(printf, 1, 2)]] void log(const char* pattern, ...);
+
+// Starts the log afresh in this file. Lines logged while no file is open are dropped.
+bool openLog(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+// The sanitizers ask the program for these, so a test behaves the same under CTest, a debugger or by hand.
+
+// The JVM uses segmentation faults for its own ends.
+extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
