@@ -1,0 +1,23 @@
+#include "engine/Geometry.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Transform Transform::inverse() const {
+  const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+  Transform back{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};
+  back.origin = -back.turn(origin);
+  return back;
+}
+
+Rect Transform::boundsOf(Rect rect) const {
+  const Vec2 corner = apply(rect.origin());
+  const Vec2 across = xAxis * rect.width;
+  const Vec2 up = yAxis * rect.height;
+  return {corner.x + std::min(across.x, 0.0f) + std::min(up.x, 0.0f),
+          corner.y + std::min(across.y, 0.0f) + std::min(up.y, 0.0f), std::abs(across.x) + std::abs(up.x),
+          std::abs(across.y) + std::abs(up.y)};
+}
+
+}  // namespace engine

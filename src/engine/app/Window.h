@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Geometry.h"
+
+// The one window and its OpenGL ES context.
+namespace engine::window {
+
+struct Attributes {
+  int redBits = 8;
+  int greenBits = 8;
+  int blueBits = 8;
+  int alphaBits = 8;
+  int depthBits = 0;
+  int stencilBits = 0;
+  int samples = 0;
+};
+
+// Both are for the time before the window is opened. With no size asked for it is 9:16 and fits the display.
+void setAttributes(const Attributes& attributes);
+void setPreferredSize(Size pixels);
+
+// Sets the screen's frame size. When it fails, lastError says why in one line.
+bool open(const std::string& title);
+bool isOpen();
+std::string lastError();
+
+// Draws the scene and shows it. Returns when the frame is finished.
+void drawFrame();
+
+}  // namespace engine::window
