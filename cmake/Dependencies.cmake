@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer glesv2 libcurl minizip pugixml)
-pkg_check_modules(SQLCipher REQUIRED IMPORTED_TARGET sqlcipher)
+include(cmake/SQLCipher.cmake)
 pkg_check_modules(AGG REQUIRED IMPORTED_TARGET libagg)
 
 # Debian ships OpenCV's CMake files only with the whole suite; three modules are all the game uses.

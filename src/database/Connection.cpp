@@ -1,0 +1,81 @@
+#include "database/Connection.h"
+
+#define SQLITE_HAS_CODEC
+#include <sqlcipher/sqlite3.h>
+
+#include <cstdio>
+
+// What SQLCipher's profiler prints to, under the names that cmake/SQLCipher.cmake gives them.
+extern "C" {
+[[gnu::visibility("hidden")]] std::FILE* sqlcipher_stdout = stdout;
+[[gnu::visibility("hidden")]] std::FILE* sqlcipher_stderr = stderr;
+}
+
+namespace database {
+namespace {
+
+using Prepared = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+int bindValue(sqlite3_stmt* statement, int index, const Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+Prepared prepare(sqlite3* handle, const Statement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(handle, statement.sql.c_str(), -1, &raw, nullptr);
+  Prepared prepared(raw, sqlite3_finalize);
+  int index = 0;
+  for (const Value& value : statement.values) {
+    if (prepared && bindValue(raw, ++index, value) != SQLITE_OK) prepared.reset();
+  }
+  return prepared;
+}
+
+}  // namespace
+
+int Row::nextInt() { return sqlite3_column_int(statement_, column_++); }
+
+std::string Row::nextText() {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column_));
+  const int length = sqlite3_column_bytes(statement_, column_++);
+  return text ? std::string(text, length) : "";
+}
+
+std::unique_ptr<Connection> Connection::open(const std::string& path, const std::string& passphrase, Mode mode) {
+  sqlite3* handle = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0);
+  const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  std::unique_ptr<Connection> connection(new Connection(handle));  // a failed open leaves a handle to close too
+  if (status != SQLITE_OK) return nullptr;
+  sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
+  // The file keeps a write-ahead log, and only full syncing puts each commit on the disk before it is reported.
+  connection->runScript("PRAGMA synchronous = FULL");
+  return connection;
+}
+
+Connection::~Connection() { sqlite3_close(handle_); }
+
+ReadResult Connection::run(const Statement& statement, const RowReader& readRow) {
+  ReadResult result;
+  const Prepared prepared = prepare(handle_, statement);
+  if (!prepared) return result;
+  int status;
+  while ((status = sqlite3_step(prepared.get())) == SQLITE_ROW) {
+    ++result.rows;
+    Row row(prepared.get());
+    if (readRow) readRow(row);
+  }
+  result.ranToEnd = status == SQLITE_DONE;
+  return result;
+}
+
+bool Connection::runScript(const std::string& sql) {
+  return sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+const char* Connection::errorMessage() const { return sqlite3_errmsg(handle_); }
+
+}  // namespace database
