@@ -13,6 +13,14 @@ setting(DB_PASSPHRASE kDbPassphrase "tarn-whistle-development-passphrase-001"
         "Pass phrase of the packaged and the player's database, 39 characters")
 
 # Servers
+setting(SERVER_BASE_URL kServerBaseUrl "https://game.example.com/"
+        "Base of the game server's operations and of the downloads, with a closing /")
+setting(CONTENT_MIRROR_A kContentMirrorA "https://content.example.net"
+        "First fallback for downloads: scheme and host, without a closing /")
+setting(CONTENT_MIRROR_B kContentMirrorB "https://content.example.org"
+        "Second fallback for downloads: scheme and host, without a closing /")
+setting(SHARE_LINK_BASE_URL kShareLinkBaseUrl "https://get.example.com/"
+        "Base of the download link that goes with a shared puzzle, with a closing /")
 
 # Links and invitations
 
