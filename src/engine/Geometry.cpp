@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Rect Rect::intersection(Rect other) const {
+  const Vec2 low{std::max(x, other.x), std::max(y, other.y)};
+  const Vec2 high{std::min(right(), other.right()), std::min(top(), other.top())};
+  return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
+}
+
 Transform Transform::inverse() const {
   const float determinant = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
   Transform back{Vec2{yAxis.y, -xAxis.y} / determinant, Vec2{-yAxis.x, xAxis.x} / determinant, {}};

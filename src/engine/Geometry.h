@@ -54,6 +54,12 @@ struct Rect {
   constexpr bool overlaps(Rect other) const {
     return other.x < right() && x < other.right() && other.y < top() && y < other.top();
   }
+  constexpr bool encloses(Rect other) const {
+    return contains(other.origin()) && contains({other.right(), other.top()});
+  }
+
+  // Without area where the two don't overlap.
+  Rect intersection(Rect other) const;
 };
 
 // An affine map: p goes to xAxis * p.x + yAxis * p.y + origin.
@@ -88,6 +94,8 @@ struct Color {
     const auto times = [](int p, int q) { return static_cast<std::uint8_t>(p * q / 255); };
     return {times(r, other.r), times(g, other.g), times(b, other.b), times(a, other.a)};
   }
+
+  constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
 };
 
 inline constexpr Color kWhite{255, 255, 255};
