@@ -23,6 +23,17 @@ setting(SHARE_LINK_BASE_URL kShareLinkBaseUrl "https://get.example.com/"
         "Base of the download link that goes with a shared puzzle, with a closing /")
 
 # Links and invitations
+setting(STORE_HOST kStoreHost "store.example" "Host of the app's store page")
+setting(SUPPORT_MAILBOX kSupportMailbox "support@morvantic.example" "Where the support mail goes")
+setting(PRIVACY_HOST kPrivacyHost "www.morvantic.example" "Host of the privacy policy")
+setting(TERMS_HOST kTermsHost "www.morvantic.example" "Host of the terms of service")
+setting(VIDEO_HOST kVideoHost "video.example" "Host of the tutorial video")
+setting(TUTORIAL_VIDEO_ID kTutorialVideoId "tarn-whistle-tutorial" "The tutorial's id on the video host")
+setting(OPT_OUT_PAGE kOptOutPage "optout.example/choices" "First industry page named in the opt-out text")
+setting(SECOND_OPT_OUT_PAGE kSecondOptOutPage "adchoices.example" "Second industry page named in the opt-out text")
+setting(INVITATION_TEXT kInvitationText "Come and play this cool picture puzzle game, its pieces are magnetic on the board!"
+        "The sentence of an invitation by mail")
+setting(CHALLENGE_TEXT kChallengeText "Can you solve this puzzle?" "The challenge of an invitation by text message")
 
 string(LENGTH "${TARNWHISTLE_DB_PASSPHRASE}" passphrase_length)
 if(NOT passphrase_length EQUAL 39)

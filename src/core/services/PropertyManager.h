@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/services/Singleton.h"
+
+// The text cells of the database's Settings table, addressed by row id and parameter number. Every operation answers
+// whether its statement ran; reading a row that isn't there succeeds and leaves the text as it was.
+class PropertyManager : Singleton<PropertyManager> {
+ public:
+  static constexpr int kGameRow = 1;
+  enum GameCell { kAdNetworksCell = 1, kRatingCell = 2, kNotificationPopupCell = 3 };
+
+  using AdNetworkFlags = std::array<std::int8_t, 10>;
+
+  static PropertyManager* getInstance() { return instance(); }
+
+  bool GetProperty(int id, int param, std::string& value);
+  bool SetProperty(int id, int param, const std::string& value);
+  bool GetProperties(int id, int paramA, std::string& valueA, int paramB, std::string& valueB);
+  bool SetProperties(int id, int paramA, const std::string& valueA, int paramB, const std::string& valueB);
+
+  // One digit for each flag. A cell that is too short gives false and leaves the flags alone.
+  bool GetAdNetworksState(AdNetworkFlags& flags);
+  bool SetAdNetworksState(const AdNetworkFlags& flags);
+
+ private:
+  friend Singleton;
+  PropertyManager() = default;
+};

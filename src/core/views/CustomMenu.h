@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/widgets/Menu.h"
+
+// The game's button: a press clicks and bounces, and the callback runs when the bounce ends, 0.2 s later.
+class CustomMenuItemSprite : public engine::MenuItem {
+ public:
+  using Image = engine::Ref<engine::Node>;
+
+  static engine::Ref<CustomMenuItemSprite> create(const Image& normal, const Image& selected, const Image& disabled,
+                                                  Callback callback, bool playClick);
+
+  using MenuItem::MenuItem;
+
+  void activate() override;
+  void onPeformedUserActions(engine::Node* /*sender*/) { MenuItem::activate(); }
+
+ private:
+  bool bPlayClick = false;
+};
+
+// The menu of a scrolling list. It shares its touches with the scroll view beneath, and drops a press once the finger
+// has strayed along both axes at once. Otherwise the item pressed is activated wherever the finger is lifted.
+class CustomMenu : public engine::Menu {
+ public:
+  static engine::Ref<CustomMenu> createWithArraySpecial(const Items& items);
+
+  explicit CustomMenu(const Items& items);
+
+  bool onTouchBegan(const engine::Touch& touch) override;
+  void onTouchMoved(const engine::Touch& touch) override;
+  void onTouchEnded(const engine::Touch& touch) override;
+
+ private:
+  bool bCancelled = false;
+  engine::Vec2 startPoint;
+  int nTolerance;
+};

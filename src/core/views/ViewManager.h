@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "core/events/Events.h"
+#include "core/services/Singleton.h"
+#include "core/views/BaseView.h"
+
+// Builds the one scene with every screen and popup in it, and from then on shows and hides them. There is one current
+// screen and one popup slot, which holds the popup that the back key closes: it is no stack.
+class ViewManager : Singleton<ViewManager> {
+ public:
+  static ViewManager* GetInstance() { return instance(); }
+
+  // The scene with the loading screen on show.
+  engine::Ref<engine::Node> GetLoadingScene();
+  void LoadLoadingView();
+
+  void InitializeViewsAndLoad();
+  void LoadAllViews();
+  void PerformSceneLoadingTasks();  // logs in by the stored login type
+
+  // Each gives false, and changes nothing, for a type that has no view.
+  bool switchView(_viewtypes type);         // also to the current screen; an open popup stays open
+  bool showPopupView(_viewtypes type);      // a popup that was in the slot stays on screen
+  bool showWaitPopupView(_viewtypes type);  // the same, without telling the current screen
+  bool closePopupView(_viewtypes type);     // empties the slot, whatever it holds
+
+  // Fill the shared message popup with the texts of these keys and open it. Nothing before it exists.
+  void showNoInternetMessage(bool showClose);
+  void showQuestion(const std::string& titleKey, const std::string& messageKey, std::function<void()> onYes,
+                    std::function<void()> onNo);
+
+  void HandleBackButton();
+  void OnCloseAppYes();
+  void OnCloseAppNo() {}
+
+  std::string GetScreenName(_viewtypes type) const;  // for the analytics
+
+  _viewtypes currentViewType() const { return nCurrentViewType; }
+  BaseView* popupInSlot() const { return ptrPopup; }
+  BaseView* view(_viewtypes type) const;  // null when there is none
+
+  void OnLoginSuccess(EventLoginSuccess* event);
+  void OnLoginFailure(EventLoginFailure* event);
+  void OnGameEnter(EventOnGameEnter* event);
+
+ private:
+  friend Singleton;
+  ViewManager() = default;
+
+  // Adds the view to the scene, above all earlier ones, and registers it. A null view is skipped.
+  template <class View>
+  View* addView(_viewtypes type) {
+    const auto created = View::create();
+    registerView(type, created);
+    return created.get();
+  }
+  void registerView(_viewtypes type, const engine::Ref<BaseView>& view);
+  void addOverlays();
+  void logScreen(_viewtypes type) const;
+
+  engine::Ref<engine::Node> scene;
+  BaseView* ptrCurrentView = nullptr;
+  BaseView* ptrPopup = nullptr;
+  _viewtypes nCurrentViewType = kViewBase;
+  std::unordered_map<int, engine::Ref<BaseView>> registry;
+
+  Subscription loginSucceeded_{this, &ViewManager::OnLoginSuccess};
+  Subscription loginFailed_{this, &ViewManager::OnLoginFailure};
+  Subscription gameEntered_{this, &ViewManager::OnGameEnter};
+};
