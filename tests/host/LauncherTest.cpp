@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/system/Files.h"
+#include "support/Folders.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Launcher : testing::Test {
+  // Returns the exit status; what was printed is in `output`.
+  int play(const std::string& environment, const std::string& options) {
+    const std::string command = "cd " + folder.path() + " && env -i PATH=\"$PATH\" " + environment + " '" +
+                                support::buildFolder() + "play' " + options + " > output 2>&1";
+    const int status = std::system(command.c_str());
+    output = engine::files::read(folder.path() + "output").value();
+    return WEXITSTATUS(status);
+  }
+
+  support::TemporaryFolder folder;
+  std::string output;
+};
+
+TEST_F(Launcher, HelpNeedsNoDisplay) {
+  EXPECT_EQ(play("", "--offline --help"), 0);
+  EXPECT_THAT(output, HasSubstr("[--size WxH] [--data-dir DIR] [--offline] [--content-url URL]"));
+}
+
+TEST_F(Launcher, BadInputGivesOneClearLineAndFails) {
+  const struct {
+    std::string environment, options, complaint;
+  } cases[] = {
+      {"", "--fullscreen", "unknown option '--fullscreen'"},
+      {"", "--size 640", "not '640'"},
+      {"", "--size=0x1136", "not '0x1136'"},
+      {"", "--data-dir --offline", "--data-dir needs a value"},
+      {"", "--content-url", "--content-url needs a value"},
+      {"", "--content-url file:///etc", "http or https"},
+      {"", "--size 640x1136", "no display"},
+      {"DISPLAY=:0", "--data-dir '/proc/two wörds'", "data folder /proc/two wörds;"},
+      {"DISPLAY=:0 HOME=/proc XDG_DATA_HOME=/proc/xdg", "", "data folder /proc/xdg/tarnwhistle;"},
+      {"DISPLAY=:0 HOME=/proc XDG_DATA_HOME=relative", "", "data folder /proc/.local/share/tarnwhistle;"},
+  };
+  for (const auto& [environment, options, complaint] : cases) {
+    EXPECT_NE(play(environment, options), 0) << complaint;
+    EXPECT_THAT(output, HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
+}
+
+}  // namespace
