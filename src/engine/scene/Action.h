@@ -42,5 +42,17 @@ Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
 Action forever(Action action);
 
+// For the scheduler: while this lives, a sequence takes no further step once `stopped` is set. So a callback that
+// stops its own action, or removes its node, is the last thing that action does.
+class StopWhen {
+ public:
+  explicit StopWhen(const bool& stopped);
+  StopWhen(const StopWhen&) = delete;
+  ~StopWhen();
+
+ private:
+  const bool* outer_;
+};
+
 }  // namespace act
 }  // namespace engine

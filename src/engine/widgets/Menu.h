@@ -64,6 +64,8 @@ class Menu : public Layer {
   void onTouchCancelled(const Touch& touch) override;
 
  protected:
+  void draw(Renderer&, const Transform&, Color) const override {}
+
   bool isTracking() const { return tracking_; }
   MenuItem* pressedItem() const { return pressed_.get(); }
 
