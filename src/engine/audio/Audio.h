@@ -3,7 +3,8 @@
 #include <string>
 
 // One piece of music at a time, and effects beside it. Without a sound card everything here works and is silent; a
-// file that can't be loaded is logged and not played.
+// file that can't be loaded is logged and not played. The device is opened and sounds are decoded on a thread of
+// their own, so the calls return at once. Every start is logged, as "audio: music FILE" or "audio: effect FILE".
 namespace engine::audio {
 
 void preloadMusic(const std::string& file);
