@@ -13,12 +13,13 @@ constexpr int kSampleRate = 44100;
 constexpr int kSamplesPerBuffer = 1024;  // 23 ms: a click still feels immediate
 constexpr int kForever = -1;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 // Without a card, ALSA would fill the terminal with its attempts to find one.
 void silenceAlsa() {
-  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-    reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
-  }
+  using SetHandler = int (*)(decltype(&ignoreAlsaError));
+  const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreAlsaError);
 }
 
 // A failure is cached too, so that it is logged once.

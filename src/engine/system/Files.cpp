@@ -70,6 +70,12 @@ bool write(const std::string& path, std::string_view bytes) {
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }
 
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+bool staysInsideFolder(const std::string& name) {
+  return !name.starts_with('/') && ("/" + name + "/").find("/../") == std::string::npos;
+}
+
 bool isFolder(const std::string& path) {
   std::error_code error;
   return fs::is_directory(path, error);

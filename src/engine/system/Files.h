@@ -25,6 +25,12 @@ std::optional<std::string> read(const std::string& name);
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
 
+// The path up to and including its last "/"; empty when it has none.
+std::string folderOf(const std::string& path);
+
+// Whether `name`, appended to a folder, is a path inside it: neither absolute nor with a ".." component.
+bool staysInsideFolder(const std::string& name);
+
 bool isFolder(const std::string& path);
 bool createFolder(const std::string& path);  // with its parents; true when it is there afterwards
 bool removeFolder(const std::string& path);  // with its content

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+
+#include "engine/net/Http.h"
+#include "engine/scene/Stage.h"
+#include "support/HttpServer.h"
+
+namespace http = engine::http;
+using support::HttpServer;
+using Delivery = support::HttpReply::Delivery;
+
+namespace {
+
+http::Response fetch(const http::Request& request) {
+  std::vector<http::Response> responses;
+  http::send(request, [&](http::Response& response) { responses.push_back(response); });
+  while (http::isBusy()) {
+    http::waitForActivity(std::chrono::milliseconds(100));
+    engine::stage::advance(0);
+  }
+  EXPECT_EQ(responses.size(), 1);
+  return responses.at(0);
+}
+
+TEST(Http, BodiesCrossIntactAndLoopbackNeedsNoProxy) {
+  const HttpServer proxy;
+  setenv("http_proxy", proxy.url().c_str(), true);
+  unsetenv("no_proxy");
+  unsetenv("NO_PROXY");
+  const std::string large = std::string(3'000'000, '\0') + "end";
+  const HttpServer server({{.status = 500, .body = large}});
+
+  const auto response = fetch({http::Method::kPut, server.url() + "/a", {"Colour:red"}, std::string("x\0y", 3)});
+
+  EXPECT_TRUE(response.succeeded);
+  EXPECT_EQ(response.status, 500);
+  EXPECT_TRUE(std::ranges::equal(response.body, large));
+  const support::HttpRequest sent = server.requests().at(0);
+  EXPECT_EQ(sent.method, "PUT");
+  EXPECT_EQ(sent.body, std::string("x\0y", 3));
+  EXPECT_THAT(sent.head, testing::HasSubstr("\r\nColour:red\r\n"));
+}
+
+TEST(Http, AnAnswerThatIsNotWholeIsAFailure) {
+  for (Delivery delivery : {Delivery::kCutOff, Delivery::kHangUp, Delivery::kSilence}) {
+    const HttpServer server({{.body = "a picture", .delivery = delivery}});
+    EXPECT_FALSE(fetch({.url = server.url(), .patience = std::chrono::seconds(1)}).succeeded);
+  }
+}
+
+TEST(Http, FollowsRedirectsButNeverToALocalFile) {
+  HttpServer server({{.status = 302, .headerLine = "Location: /moved"}, {.body = "here"}});
+  EXPECT_THAT(fetch({.url = server.url()}).body, testing::ElementsAre('h', 'e', 'r', 'e'));
+
+  server.script({{.status = 302, .headerLine = "Location: file:///etc/hostname"}});
+  EXPECT_FALSE(fetch({.url = server.url()}).succeeded);
+  EXPECT_FALSE(fetch({.url = "file:///etc/hostname"}).succeeded);
+  EXPECT_FALSE(fetch({.url = ""}).succeeded);
+}
+
+}  // namespace
