@@ -25,7 +25,7 @@ class Unpacking : public testing::Test {
   std::vector<std::string> filesOnDisk() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path())) {
-      if (entry.is_regular_file() && entry != archive)
+      if (entry.is_regular_file() && entry.path() != archive)
         names.push_back(entry.path().string().substr(root.path().size()));
     }
     return names;

@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/net/Http.h"
 #include "engine/system/Clock.h"
 #include "engine/system/MainThread.h"
 
@@ -23,6 +24,7 @@ void advance(float seconds) {
   ++frames;
   clock::advance(seconds);
   mainThread::runPosted();
+  http::poll();
   if (const Ref<Node> root = currentScene()) root->advanceTree(seconds);
 }
 
