@@ -11,10 +11,12 @@ namespace database {
 // Every table of the catalogue and of the saved games has a twin for the daily puzzles.
 inline std::string twinTable(const std::string& table, bool daily) { return daily ? "DP" + table : table; }
 
+inline std::string gameTable(bool daily) { return twinTable("PuzzleData", daily); }
+
 // Empty for a size that has no table.
 inline std::string boardTable(_enumPuzzlePieceCount size, bool daily) {
   if (std::ranges::find(kGridSizes, size) == kGridSizes.end()) return "";
-  return twinTable("PuzzleData_" + std::to_string(size) + "_" + std::to_string(size), daily);
+  return gameTable(daily) + "_" + std::to_string(size) + "_" + std::to_string(size);
 }
 
 inline std::string cellColumn(int column, int row) {

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-// The catalogue's reads leave every colour black; no screen uses them.
-struct _CatalogueColor {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
+#include "engine/Geometry.h"
 
-  bool operator==(const _CatalogueColor&) const = default;
-};
+// The catalogue's reads leave every colour black; no screen uses them.
 
 // A category, or a year of daily puzzles.
 struct _LevelData {
@@ -20,7 +14,7 @@ struct _LevelData {
   int completed = 0;
   int started = 0;
   int unlocked = 0;
-  _CatalogueColor color;
+  engine::Color color = engine::kBlack;
   std::string name;
   std::string icon;
   std::string image;
@@ -40,7 +34,7 @@ struct _SublevelData {
   int cost = 0;
   int bought = 0;
   int unlocked = 0;
-  _CatalogueColor color;
+  engine::Color color = engine::kBlack;
   std::string name;
   std::string icon;
   std::string fetchURL;  // where the thumbnail lies in the writable folder once downloaded
@@ -64,7 +58,7 @@ struct _ChildlevelData {
   std::string fetchURL;  // where the thumbnail lies in the writable folder once downloaded
   std::string image;
   std::string imageURL;  // the picture's path on the content server
-  _CatalogueColor lineColor;
+  engine::Color lineColor = engine::kBlack;
 
   bool operator==(const _ChildlevelData&) const = default;
 };

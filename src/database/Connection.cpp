@@ -36,6 +36,12 @@ Prepared prepare(sqlite3* handle, const Statement& statement) {
 
 }  // namespace
 
+std::string placeholders(std::size_t count) {
+  std::string list;
+  for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "?" : ", ?";
+  return list;
+}
+
 int Row::nextInt() { return sqlite3_column_int(statement_, column_++); }
 
 std::string Row::nextText() {

@@ -20,6 +20,9 @@ struct Statement {
   std::vector<Value> values;
 };
 
+// "?, ?, ?" for three.
+std::string placeholders(std::size_t count);
+
 // A result row, read from left to right. NULL reads as 0 or as an empty text.
 class Row {
  public:

@@ -7,6 +7,8 @@
 #include "core/services/Singleton.h"
 #include "database/Records.h"
 
+class LocalDBHelper;
+
 // The game's only door to the player's database. It starts the file up, keeps the player's identity in memory and
 // forwards everything else to the statements of LocalDBHelper.
 //
@@ -207,6 +209,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
  private:
   friend Singleton;
   LocalDBManager() = default;
+
+  static LocalDBHelper& statements();
 
   bool bFirstInstall = false;
   std::string strUserGuid;

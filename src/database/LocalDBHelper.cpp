@@ -1,0 +1,87 @@
+#include "database/LocalDBHelper.h"
+
+#include <algorithm>
+
+#include "BuildSettings.h"
+#include "database/TextFields.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+using namespace database;
+
+namespace {
+
+constexpr char kFileName[] = "CDB.db";
+constexpr int kLowestVersion = -1;
+
+// A log that outlived its database would be replayed into the next file of that name.
+void removeSideFiles(const std::string& path) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) engine::files::remove(path + suffix);
+}
+
+}  // namespace
+
+const std::string& LocalDBHelper::GetLocalWDBPath() {
+  if (path_.empty()) path_ = engine::files::writableFolder() + kFileName;
+  return path_;
+}
+
+bool LocalDBHelper::IsLocalDBPresent() { return engine::files::exists(GetLocalWDBPath()); }
+
+bool LocalDBHelper::CreateLocalDB() {
+  const auto packaged = engine::files::read(kFileName);
+  if (!packaged || packaged->empty()) return false;
+  CloseDBConnection();
+  removeSideFiles(GetLocalWDBPath());
+  return engine::files::write(GetLocalWDBPath(), *packaged);
+}
+
+bool LocalDBHelper::DeleteLocalDB() {
+  CloseDBConnection();
+  if (!engine::files::remove(GetLocalWDBPath())) return false;
+  removeSideFiles(GetLocalWDBPath());
+  return true;
+}
+
+bool LocalDBHelper::GetDBConnection(Connection*& connection) {
+  if (!connection_) connection_ = Connection::open(GetLocalWDBPath(), settings::kDbPassphrase);
+  connection = connection_.get();
+  return connection != nullptr;
+}
+
+void LocalDBHelper::CloseDBConnection() { connection_.reset(); }
+
+bool LocalDBHelper::GetDBVersionInfo(std::string& version, std::string& date) {
+  return readInto({"SELECT Date, Version FROM DBDataInfo"}, date, version).foundRow();
+}
+
+bool LocalDBHelper::RunDBUpgrade() {
+  std::string version, date;
+  if (!GetDBVersionInfo(version, date) || leadingInteger(version) >= kLowestVersion) return false;
+  return write("UPDATE DBDataInfo SET Version = ?", {"0"});
+}
+
+bool LocalDBHelper::UpdateDBData(const std::vector<Statement>& statements) {
+  Connection* connection = nullptr;
+  return GetDBConnection(connection) && std::ranges::all_of(statements, [&](const Statement& statement) {
+           return connection->run(statement).ranToEnd;
+         });
+}
+
+bool LocalDBHelper::write(std::string sql, std::vector<Value> values) {
+  return UpdateDBData({{std::move(sql), std::move(values)}});
+}
+
+bool LocalDBHelper::writeEach(const std::vector<Statement>& statements) {
+  bool allSucceeded = true;
+  for (const Statement& statement : statements) allSucceeded &= UpdateDBData({statement});
+  return allSucceeded;
+}
+
+ReadResult LocalDBHelper::read(const Statement& query, const RowReader& readRow) {
+  Connection* connection = nullptr;
+  if (!GetDBConnection(connection)) return {};
+  const ReadResult result = connection->run(query, readRow);
+  if (!result.ranToEnd) engine::log("error: %s!\n", connection->errorMessage());
+  return result;
+}

@@ -1,0 +1,86 @@
+#include "database/LocalDBManager.h"
+
+#include "android/General.h"
+#include "core/services/GlobalSettingManager.h"
+#include "database/LocalDBHelper.h"
+
+namespace {
+
+constexpr char kGuidWithoutDevice[] = "12345678910";
+constexpr int kRatingRow = 1;
+constexpr int kRatingColumn = 2;
+
+}  // namespace
+
+LocalDBHelper& LocalDBManager::statements() { return *LocalDBHelper::getInstance(); }
+
+bool LocalDBManager::Initialize() {
+  if (statements().IsLocalDBPresent()) {
+    statements().RunDBUpgrade();
+  } else {
+    bFirstInstall = true;
+    if (!statements().CreateLocalDB()) return false;
+  }
+  // Asked at every start, because the first one may have ended between the copy and the rows.
+  if (statements().AreFirstRowsMissing()) InitializeLocalDB();
+  return getDBData();
+}
+
+void LocalDBManager::InitializeLocalDB() {
+  strUserGuid = General::Init() ? General::GetUUID() : kGuidWithoutDevice;
+  strUserFBid = "0";
+  strUserName.clear();
+  strUserEmail.clear();
+
+  const GlobalSettingManager* globals = GlobalSettingManager::getInstance();
+  int day = 0, month = 0, year = 0;
+  globals->GetCurrentDate(day, month, year);
+  statements().InitializeLocalDB(strUserGuid, globals->GetOsType(), day, month, year);
+}
+
+void LocalDBManager::ReInitialize() {
+  const std::string token = strUserToken;
+  std::string ratingState;
+  getSettingsState(ratingState, kRatingRow, kRatingColumn);
+
+  if (!statements().DeleteLocalDB() || !statements().CreateLocalDB()) return;
+  InitializeLocalDB();
+  getDBData();
+
+  setUserToken(token);
+  setSettingsState(ratingState, kRatingRow, kRatingColumn);
+}
+
+bool LocalDBManager::getDBData() {
+  statements().GetDBUserInfo(strUserGuid, strUserFBid, strUserName, strUserEmail, strUserToken, nLoginType);
+  return statements().GetDBVersionInfo(strDBVersion, strDBDate);
+}
+
+void LocalDBManager::getUserFBNameEmail(std::string& name, std::string& email) const {
+  name = strUserName;
+  email = strUserEmail;
+}
+
+bool LocalDBManager::setUserToken(const std::string& token) {
+  if (token.empty()) return false;
+  strUserToken = token;
+  return statements().SetUserToken(strUserGuid, token);
+}
+
+bool LocalDBManager::setUserFBID(const std::string& fbid) {
+  if (fbid.empty()) return false;
+  strUserFBid = fbid;
+  return statements().SetUserFBID(strUserGuid, fbid);
+}
+
+bool LocalDBManager::setUserNameEmail(const std::string& name, const std::string& email) {
+  if (name.empty() || email.empty()) return false;
+  strUserName = name;
+  strUserEmail = email;
+  return statements().SetUserNameEmail(strUserGuid, name, email);
+}
+
+bool LocalDBManager::setLoginType(_enumClientLoginType loginType) {
+  nLoginType = loginType;
+  return statements().SetLoginType(strUserGuid, loginType);
+}
