@@ -41,6 +41,7 @@ struct Rect {
   float height = 0;
 
   static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+  static Rect spanning(Vec2 corner, Vec2 opposite);
   bool operator==(const Rect&) const = default;
 
   constexpr float right() const { return x + width; }
@@ -60,6 +61,11 @@ struct Rect {
 
   // Without area where the two don't overlap.
   Rect intersection(Rect other) const;
+
+  Rect joinedWith(Rect other) const;  // the smallest that encloses both
+  constexpr Rect grownBy(float margin) const {
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+  }
 };
 
 // An affine map: p goes to xAxis * p.x + yAxis * p.y + origin.
@@ -96,6 +102,7 @@ struct Color {
   }
 
   constexpr Color premultiplied() const { return *this * Color{a, a, a, 255}; }
+  Color over(Color beneath) const;
 };
 
 inline constexpr Color kWhite{255, 255, 255};

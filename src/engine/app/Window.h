@@ -26,6 +26,9 @@ bool open(const std::string& title);
 bool isOpen();
 std::string lastError();
 
+// On a dense display the window system counts in points that are larger than the frame's pixels.
+Vec2 toPixel(Vec2 point);
+
 // Draws the scene and shows it. Returns when the frame is finished.
 void drawFrame();
 

@@ -17,4 +17,7 @@ std::shared_ptr<Texture> renderToTexture(const Node& node, int width, int height
 // Draws the scene and answers the window's pixels.
 Image captureScreen();
 
+// Draws the scene, at the frame's size, on whatever canvas is bound. For the window.
+void drawScene();
+
 }  // namespace engine

@@ -2,21 +2,11 @@
 
 #include <string>
 
+#include "engine/graphics/Raster.h"
 #include "engine/scene/Node.h"
+#include "engine/text/TextBlock.h"
 
 namespace engine {
-
-enum class Align { kLeft, kCentre, kRight };
-
-struct TextStyle {
-  std::string font;  // an asset name
-  float size = 0;    // of the em, in the scene's units
-  Color color = kWhite;
-  bool bold = false;
-  float outline = 0;
-  Color outlineColor = kBlack;
-  Align align = Align::kLeft;
-};
 
 // UTF-8 text, anchored at its centre. It is measured at once and rasterised when it is first drawn.
 class Label : public Node {
@@ -25,7 +15,7 @@ class Label : public Node {
   static Ref<Label> create(const std::string& text, const TextStyle& style);
 
   // Of a fixed size, with the text wrapped to the width and hanging from the top. Text that would not fit is set
-  // smaller until it does.
+  // smaller until it does. A side of 0 is as long as the text needs.
   static Ref<Label> inBox(const std::string& text, const TextStyle& style, Size box);
 
   // Wraps like inBox, but never shrinks, and takes the style from the markup:
@@ -42,12 +32,21 @@ class Label : public Node {
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& style);
 
+  // The part of the label that its text takes.
+  Rect textRect() const;
+
  protected:
   void draw(Renderer& renderer, const Transform& toWorld, Color tint) const override;
 
  private:
+  void layOut();
+
   std::string text_;
   TextStyle style_;
+  Size box_;
+  bool shrinks_ = true;
+  TextBlock block_;
+  mutable Raster raster_;
 };
 
 }  // namespace engine
