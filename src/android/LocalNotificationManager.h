@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/services/Singleton.h"
+
+// The daily reminders that a new puzzle is waiting, scheduled sixty days at a time. The Java side keeps them, each
+// under an id made of its local date.
+class LocalNotificationManager : Singleton<LocalNotificationManager> {
+ public:
+  static LocalNotificationManager* getInstance() { return instance(); }
+
+  // Binds the bridge and brings the reminders up to date.
+  void Initialize();
+
+  // The first start schedules a run. Later ones drop today's reminder while that run lasts, and after it schedule the
+  // next run whenever fewer than ten days are left.
+  void CreateLocalNotifications();
+
+  void CreateNewLocalNotifications();
+  void ScheduleDailyRewardNotisForXDays(int days);  // from this time tomorrow
+  void RemoveDailyRewardNotifs();
+  void CheckForNextXDaysAndSchedule(int days);
+
+  std::string GetDailyMessage() const { return "You have received a new daily puzzle! Play now!"; }
+
+  // Android has no use for the delay and the payload.
+  bool ScheduleNotification(const std::string& id, std::uint64_t fireTime, std::uint64_t delay,
+                            const std::string& message, const std::string& payload, int extra);
+
+ private:
+  friend Singleton;
+  LocalNotificationManager() = default;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "android/IBannerAd.h"
+#include "core/services/Singleton.h"
+#include "economy/AdTypes.h"
+
+// Shows and hides the banner. There is none before `Initialize`.
+class BannerAdManager : Singleton<BannerAdManager> {
+ public:
+  static BannerAdManager* getInstance() { return instance(); }
+
+  void Initialize();
+
+  bool IsAdAvailable() const { return firstAvailable() != nullptr; }
+  void ShowAd();  // of the first provider that has one
+  void HideAd();
+
+ private:
+  friend Singleton;
+  BannerAdManager() = default;
+
+  IBannerAd* firstAvailable() const;
+
+  IBannerAd* ptrCurrent = nullptr;
+  std::map<_enumAdUnits, std::unique_ptr<IBannerAd>> providers;
+};
