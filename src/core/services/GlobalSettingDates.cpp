@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/services/GlobalSettingManager.h"
+#include "database/LocalDBManager.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Format.h"
 
@@ -31,6 +32,22 @@ int GlobalSettingManager::GetDaysPastDate(int day, int month, int year) const {
   int today, thisMonth, thisYear;
   GetCurrentDate(today, thisMonth, thisYear);
   return static_cast<int>(std::max(0L, dayNumber(today, thisMonth, thisYear) - dayNumber(day, month, year)));
+}
+
+int GlobalSettingManager::GetDaysPassedInstall() const {
+  int day, month, year;
+  return LocalDBManager::getInstance()->getInstallDate(day, month, year) ? GetDaysPastDate(day, month, year) : 0;
+}
+
+bool GlobalSettingManager::IsTimeForInviteAction() {
+  constexpr int kDaysBetweenInvites = 5;
+  const int today = GetDaysPassedInstall();
+  int last = 0;
+  LocalDBManager::getInstance()->getLastInviteAction(last);
+
+  const bool due = (today != 0 && last == 0) || today - last >= kDaysBetweenInvites;
+  if (due) LocalDBManager::getInstance()->setLastInviteAction(today);
+  return due;
 }
 
 std::string GlobalSettingManager::GetBackgroundImageForView() const {
