@@ -1,6 +1,5 @@
 """Turns the templates of art/interface/ into plain SVG and plist text. The README there describes the notation."""
 
-import math
 import random
 import re
 import xml.etree.ElementTree as xml
@@ -64,7 +63,7 @@ class Studio:
 
     def _scope(self, parameters, **measures):
         values = {key: self._value(text) for key, text in parameters.items()}
-        return {"chance": _chance, "sin": math.sin, **self._tones, **values, **measures}
+        return {"chance": _chance, **self._tones, **values, **measures}
 
     def _value(self, text):
         try:
