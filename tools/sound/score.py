@@ -150,5 +150,5 @@ def _chord_keys(symbol, chord, lowest):
     if symbol == "*":
         return [lowest + (root + interval - lowest) % 12 for interval in intervals]
     octaves, step = divmod(int(symbol) - 1, 7)
-    interval = {0: 0, 1: 2, 2: intervals[1], 4: intervals[2]}[step]
+    interval = {0: 0, 2: intervals[1], 4: intervals[2]}[step]
     return [lowest + (root - lowest) % 12 + 12 * octaves + interval]
