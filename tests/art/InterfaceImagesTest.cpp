@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "art/SearchPaths.h"
 #include "engine/system/Files.h"
 #include "support/Folders.h"
 
@@ -52,11 +53,9 @@ std::string textureOf(const std::string& effect) {
 }  // namespace
 
 TEST(InterfaceImages, EveryImageAndEffectIsOnTheSearchPathOfEverySet) {
-  const std::vector<std::vector<std::string>> searchPaths{
-      {"common", "msd"}, {"common", "ssdsd", "sd"}, {"common", "ssdsd", "ssd"}, {"common", "hd"}};
   files::setAssetFolder(support::buildFolder() + "assets/");
 
-  for (const auto& folders : searchPaths) {
+  for (const auto& folders : kSearchPaths) {
     SCOPED_TRACE(folders.back());
     files::setSearchFolders(folders);
     for (const std::string& name : imageNames()) {
