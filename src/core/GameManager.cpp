@@ -1,0 +1,32 @@
+#include "core/GameManager.h"
+
+#include "core/services/AudioManager.h"
+#include "core/services/LanguageManager.h"
+#include "database/LocalDBManager.h"
+#include "economy/EconomyManager.h"
+#include "online/LoginManager.h"
+#include "online/NetworkManager.h"
+
+bool GameManager::InitializeStep1() {
+  NetworkManager::getInstance()->Initialize();
+  return LocalDBManager::getInstance()->Initialize();
+}
+
+void GameManager::InitializeStep3() {
+  EconomyManager::getInstance()->Initialize();
+  AudioManager::getInstance()->Initialize();
+}
+
+void GameManager::InitializeStep4() { LanguageManager::getInstance()->Initialize(); }
+
+void GameManager::InitializeStep5() {}
+
+void GameManager::Initialize() {
+  InitializeStep1();
+  InitializeStep2();
+  InitializeStep3();
+  InitializeStep4();
+  InitializeStep5();
+}
+
+void GameManager::OnGameEnter() { LoginManager::GetInstance()->OnGameEnter(); }

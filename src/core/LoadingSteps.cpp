@@ -1,0 +1,37 @@
+// What the loading screen does. No step stops the chain: there is no error screen to show instead.
+
+#include "android/FirebaseEventsManager.h"
+#include "core/GameManager.h"
+#include "core/LoadingView.h"
+#include "core/services/GlobalSettingManager.h"
+#include "core/views/ViewManager.h"
+#include "database/LocalDBManager.h"
+
+void LoadingView::PerformInitLoadingTask1() {}
+
+void LoadingView::PerformInitLoadingTask2() { GameManager::getInstance()->InitializeStep1(); }
+
+void LoadingView::PerformInitLoadingTask3() { GameManager::getInstance()->InitializeStep2(); }
+
+void LoadingView::PerformInitLoadingTask4() { GameManager::getInstance()->InitializeStep3(); }
+
+void LoadingView::PerformInitLoadingTask5() { GameManager::getInstance()->InitializeStep4(); }
+
+void LoadingView::PerformInitLoadingTask6() { GameManager::getInstance()->InitializeStep5(); }
+
+void LoadingView::PerformInitLoadingTask7() {
+  FirebaseEventsManager::Init(LocalDBManager::getInstance()->getUserGuid());
+}
+
+void LoadingView::PerformInitLoadingTask8() {
+  _UserDetails player;
+  LocalDBManager::getInstance()->getUserDetails(player);
+  GlobalSettingManager::getInstance()->SetAdsEnabled(player.adsEnabled != 0);
+}
+
+void LoadingView::PerformInitLoadingTask9() {
+  ViewManager::GetInstance()->InitializeViewsAndLoad();
+  LoadingManager::GetInstance()->SetLoadingState(kLoadingIdle);
+}
+
+void LoadingView::PerformDailyTasks() {}

@@ -1,0 +1,32 @@
+// The operations of the settings store that need the scene.
+
+#include "core/services/GlobalSettingManager.h"
+#include "core/views/ToastMessageView.h"
+#include "engine/graphics/Capture.h"
+#include "engine/scene/Screen.h"
+
+using namespace engine;
+
+void GlobalSettingManager::ShowToastMessage(const std::string& title, const std::string& message) {
+  if (ptrToast) ptrToast->Show(title, message);
+}
+
+void GlobalSettingManager::EnableToastMessage(bool enable) {
+  if (ptrToast) ptrToast->SetEnable(enable);
+}
+
+void GlobalSettingManager::GetScreenXYFactors(float& x, float& y) {
+  if (screenFactors == Vec2{}) screenFactors = screen::size().at(0.125f, 0.125f);
+  x = screenFactors.x;
+  y = screenFactors.y;
+}
+
+Ref<Sprite> GlobalSettingManager::GetScaledSpriteFromSprite(const Ref<Sprite>& sprite, Size scale) const {
+  if (scale == Size{1, 1}) return sprite;
+
+  const Vec2 extent = sprite->size().at(scale.width, scale.height);
+  sprite->setPosition(extent / 2);
+  sprite->setScale({scale.width, scale.height});
+  sprite->setFlippedY(true);  // a canvas shows upside down
+  return Sprite::create(renderToTexture(*sprite, static_cast<int>(extent.x), static_cast<int>(extent.y)));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <queue>
+
+#include "core/views/BaseView.h"
+#include "engine/scene/Label.h"
+
+// A short notice over whatever is on screen; it takes no touches. Notices wait their turn: each shows for 2.5 s, and a
+// pause of 2.5 s follows. Everyone reaches it through GlobalSettingManager::ShowToastMessage.
+class ToastMessageView : public engine::Sprite {
+ public:
+  static engine::Ref<ToastMessageView> create() { return createNode<ToastMessageView>(); }
+  bool init();
+
+  void Show(const std::string& title, const std::string& message);  // dropped when either is empty
+
+  // Disabling ends the notice on show and holds back the others.
+  void SetEnable(bool enable);
+
+  void onMessageProcessingloop();
+
+ private:
+  struct Notice {
+    std::string title;
+    std::string message;
+  };
+
+  engine::Label* ptrTitle = nullptr;
+  engine::Label* ptrMessage = nullptr;
+  bool bEnabled = true;
+  std::queue<Notice> lstWaiting;
+};

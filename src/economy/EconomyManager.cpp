@@ -1,0 +1,69 @@
+#include "economy/EconomyManager.h"
+
+#include <utility>
+
+#include "core/services/GlobalSettingManager.h"
+#include "database/LocalDBManager.h"
+
+struct EconomyManager::Balance {
+  int _UserDetails::*copy;
+  bool (LocalDBManager::*store)(int);
+};
+
+const EconomyManager::Balance EconomyManager::kHints{&_UserDetails::hints, &LocalDBManager::setUserHints};
+const EconomyManager::Balance EconomyManager::kArrows{&_UserDetails::arrows, &LocalDBManager::setUserArrows};
+const EconomyManager::Balance EconomyManager::kBombs{&_UserDetails::bombs, &LocalDBManager::setUserBombs};
+const EconomyManager::Balance EconomyManager::kRockets{&_UserDetails::rockets, &LocalDBManager::setUserRockets};
+const EconomyManager::Balance EconomyManager::kWheels{&_UserDetails::wheels, &LocalDBManager::setUserWheels};
+const EconomyManager::Balance EconomyManager::kBookViews{&_UserDetails::bookViews, &LocalDBManager::setUserBookViews};
+const EconomyManager::Balance EconomyManager::kPoints{&_UserDetails::points, &LocalDBManager::setUserPoints};
+const EconomyManager::Balance EconomyManager::kCoins{&_UserDetails::coins, &LocalDBManager::setUserCoins};
+
+bool EconomyManager::LoadData() {
+  details = {};
+  return LocalDBManager::getInstance()->getUserDetails(details);
+}
+
+bool EconomyManager::report(int value, int& out) {
+  out = value;
+  return true;
+}
+
+bool EconomyManager::GetCurrentEconomy(int& hints, int& wheels, int& points, int& bookViews) const {
+  return GetHints(hints) && GetWheels(wheels) && GetPoints(points) && GetBookViews(bookViews);
+}
+
+int EconomyManager::getCoinsForAction(_enumEconomyType kind) const {
+  switch (kind) {
+    case kEconomyHints:
+    case kEconomyWheelSpins:
+      return 100;
+    case kEconomyArrows:
+      return 200;
+    case kEconomyBombs:
+      return 300;
+    case kEconomyRockets:
+      return 400;
+    default:
+      return 0;
+  }
+}
+
+bool EconomyManager::spend(const Balance& balance, int amount) {
+  return details.*balance.copy >= amount && change(balance, -static_cast<long long>(amount));
+}
+
+bool EconomyManager::change(const Balance& balance, long long by) {
+  const long long sum = details.*balance.copy + by;
+  if (!std::in_range<int>(sum)) return false;
+
+  const int value = static_cast<int>(sum);
+  if (!(LocalDBManager::getInstance()->*balance.store)(value)) return false;
+  details.*balance.copy = value;
+  return true;
+}
+
+void announceEconomyChange(_enumReasonEconomyChanged reason, const std::string& title, const std::string& message) {
+  fireEvent(EventEconomyChanged(reason, title, message));
+  GlobalSettingManager::getInstance()->ShowToastMessage(title, message);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/Events.h"
+#include "core/services/IRequestCallBack.h"
+
+class FTUELaunchModel;
+class FTUELaunchView;
+
+// Completes every login: stores who is playing and fires EventLoginSuccess.
+class FTUELaunchController : public IRequestCallBack {
+ public:
+  using Text = const std::string&;
+
+  FTUELaunchController(FTUELaunchView* view, FTUELaunchModel* model) : ptrView(view), ptrModel(model) {}
+  virtual ~FTUELaunchController() = default;
+
+  void LoginAsGuest();
+  void LoginAsFB();
+
+  void OnFBLoginSuccess(EventFBLoginSuccess* event);
+  void OnFBLoginFailure(EventFBLoginFailure* event);
+  void OnGuestLoginSuccess(EventGuestLoginSuccess* event);
+  void OnGuestLoginFailure(EventGuestLoginFailure* event);
+  void OnForceGuestLogin(EventForceGuestLogin*) { LoginAsGuest(); }
+
+  void ProcessLogin(_enumClientLoginType type, Text socialId, Text name, Text email);
+  void ProcessGuestLogin() { ProcessGuestNormalLogin(); }
+  void ProcessGuestNormalLogin();
+
+  // Another account than the stored one starts over as a new player.
+  void ProcessFBLogin(Text socialId, Text name, Text email);
+
+  void PerformCommonLoginTasks();
+  void StartGame(_enumClientLoginType type);
+
+  void Callback(BaseNetworkOp* operation, const void* context) override;
+
+  void ShowSettingsView() {}
+  void PerformStartupTasks() {}
+  void PerformFirstLoginTasks() {}
+  void SetUserIAPData() {}
+
+ private:
+  void storeSocialAccount(Text socialId, Text name, Text email);
+
+  FTUELaunchView* ptrView;
+  FTUELaunchModel* ptrModel;
+
+  Subscription socialSucceeded_{this, &FTUELaunchController::OnFBLoginSuccess};
+  Subscription socialFailed_{this, &FTUELaunchController::OnFBLoginFailure};
+  Subscription guestSucceeded_{this, &FTUELaunchController::OnGuestLoginSuccess};
+  Subscription guestFailed_{this, &FTUELaunchController::OnGuestLoginFailure};
+  Subscription guestForced_{this, &FTUELaunchController::OnForceGuestLogin};
+};
