@@ -1,6 +1,7 @@
 #include "core/GameApplication.h"
 
 #include "android/General.h"
+#include "android/Notifications.h"
 #include "core/GameManager.h"
 #include "core/LoadingView.h"
 #include "core/services/GlobalSettingManager.h"

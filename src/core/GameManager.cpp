@@ -1,5 +1,7 @@
 #include "core/GameManager.h"
 
+#include "android/LocalNotificationManager.h"
+#include "android/PNotificationManager.h"
 #include "core/services/AudioManager.h"
 #include "core/services/LanguageManager.h"
 #include "database/LocalDBManager.h"
@@ -17,9 +19,12 @@ void GameManager::InitializeStep3() {
   AudioManager::getInstance()->Initialize();
 }
 
-void GameManager::InitializeStep4() { LanguageManager::getInstance()->Initialize(); }
+void GameManager::InitializeStep4() {
+  LanguageManager::getInstance()->Initialize();
+  PNotificationManager::getInstance()->Initialize();
+}
 
-void GameManager::InitializeStep5() {}
+void GameManager::InitializeStep5() { LocalNotificationManager::getInstance()->Initialize(); }
 
 void GameManager::Initialize() {
   InitializeStep1();

@@ -1,6 +1,7 @@
 // What the loading screen does. No step stops the chain: there is no error screen to show instead.
 
 #include "android/FirebaseEventsManager.h"
+#include "android/Notifications.h"
 #include "core/GameManager.h"
 #include "core/LoadingView.h"
 #include "core/services/GlobalSettingManager.h"
@@ -32,6 +33,7 @@ void LoadingView::PerformInitLoadingTask8() {
 void LoadingView::PerformInitLoadingTask9() {
   ViewManager::GetInstance()->InitializeViewsAndLoad();
   LoadingManager::GetInstance()->SetLoadingState(kLoadingIdle);
+  Notifications::GetLaunchNotificationType();
 }
 
 void LoadingView::PerformDailyTasks() {}

@@ -49,6 +49,7 @@ void LocalDBManager::ReInitialize() {
 
   setUserToken(token);
   setSettingsState(ratingState, kRatingRow, kRatingColumn);
+  onPlayerReplaced();
 }
 
 bool LocalDBManager::getDBData() {

@@ -211,6 +211,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
   LocalDBManager() = default;
 
   static LocalDBHelper& statements();
+  static void onPlayerReplaced();
 
   bool bFirstInstall = false;
   std::string strUserGuid;

@@ -1,6 +1,7 @@
 #include "screens/FTUELaunchController.h"
 
 #include "android/FirebaseEventsManager.h"
+#include "android/PNotificationManager.h"
 #include "core/services/GlobalSettingManager.h"
 #include "database/LocalDBManager.h"
 #include "online/LoginManager.h"
@@ -93,6 +94,7 @@ void FTUELaunchController::StartGame(_enumClientLoginType type) {
   settings()->SetLoggedIn(true);
   settings()->setFirstLogin(false);
   database()->setLoginType(type);
+  if (type == kLoginSocial) PNotificationManager::getInstance()->SendNotifyToken();
   fireEvent(EventLoginSuccess());
 }
 

@@ -31,13 +31,16 @@ constexpr float kPopIn = 0.25f;
 Jvm::Options deviceFor(const Player::Options& options) {
   runHeadless();  // while there is one thread only
   const std::string content = options.contentFolder.empty() ? buildFolder() + "content" : options.contentFolder;
-  return {.dataFolder = options.dataFolder, .contentFolder = options.serveContent ? content : "", .offline = options.offline};
+  return {.dataFolder = options.dataFolder,
+          .contentFolder = options.serveContent ? content : "",
+          .offline = options.offline};
 }
 
 }  // namespace
 
 std::time_t localTime(int year, int month, int day, int hour, int minute) {
-  std::tm local{.tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
+  std::tm local{
+      .tm_min = minute, .tm_hour = hour, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
   return std::mktime(&local);
 }
 

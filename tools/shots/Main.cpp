@@ -60,7 +60,8 @@ Shot::Shot(std::string name, std::function<void(support::Player&)> arrange, supp
 int main(int count, char** arguments) {
   if (count < 2) return printUsage();
   const std::vector<std::string> names(arguments + 2, arguments + count);
-  if (!std::ranges::all_of(names, [](const std::string& name) { return allShots().contains(name); })) return printUsage();
+  if (!std::ranges::all_of(names, [](const std::string& name) { return allShots().contains(name); }))
+    return printUsage();
 
   bool allTaken = true;
   for (const auto& [name, shot] : allShots()) {
