@@ -8,6 +8,9 @@ class IRequestCallBack {
  public:
   virtual void Callback(BaseNetworkOp* operation, const void* context) = 0;
 
+  // Heard instead when the operation ends without a result: no server answered, or its answer was unusable.
+  virtual void OnAbandoned(BaseNetworkOp*, const void*) {}
+
  protected:
   ~IRequestCallBack() = default;
 };
