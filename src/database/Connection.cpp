@@ -3,14 +3,6 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
-#include <cstdio>
-
-// What SQLCipher's profiler prints to, under the names that cmake/SQLCipher.cmake gives them.
-extern "C" {
-[[gnu::visibility("hidden")]] std::FILE* sqlcipher_stdout = stdout;
-[[gnu::visibility("hidden")]] std::FILE* sqlcipher_stderr = stderr;
-}
-
 namespace database {
 namespace {
 
@@ -41,6 +33,8 @@ std::string placeholders(std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "?" : ", ?";
   return list;
 }
+
+bool Row::atEnd() const { return column_ >= sqlite3_column_count(statement_); }
 
 int Row::nextInt() { return sqlite3_column_int(statement_, column_++); }
 

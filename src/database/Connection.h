@@ -28,6 +28,7 @@ class Row {
  public:
   explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
 
+  bool atEnd() const;
   int nextInt();
   std::string nextText();
 

@@ -1,0 +1,21 @@
+#include "support/Locale.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "support/Folders.h"
+
+namespace support {
+
+void useDecimalCommaLocale() {
+  const TemporaryFolder folder;
+  const std::string compile = "localedef -i de_DE -f ISO-8859-1 '" + folder.path() + "de_DE'";
+  setenv("LOCPATH", folder.path().c_str(), 1);
+  if (std::system(compile.c_str()) != 0 || !std::setlocale(LC_ALL, "de_DE") ||
+      *std::localeconv()->decimal_point != ',') {
+    throw std::runtime_error("cannot switch to de_DE");
+  }
+}
+
+}  // namespace support
