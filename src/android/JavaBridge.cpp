@@ -1,6 +1,7 @@
 #include "android/JavaBridge.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/system/Log.h"
 
@@ -84,7 +85,8 @@ bool JavaBridge::registerCallbacks(JNIEnv* env, jclass type) const {
 
 jmethodID JavaBridge::idOf(std::string_view method) const {
   const auto found = std::ranges::find(table_.methods, method, &Method::name);
-  return found == table_.methods.end() ? nullptr : found->id;
+  assert(found != table_.methods.end() && "the method is not in the bridge's table");
+  return found->id;
 }
 
 template <class Result>

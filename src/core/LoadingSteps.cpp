@@ -1,5 +1,6 @@
 // What the loading screen does. No step stops the chain: there is no error screen to show instead.
 
+#include "android/AdsAdMobManager.h"
 #include "android/FirebaseEventsManager.h"
 #include "android/Notifications.h"
 #include "core/GameManager.h"
@@ -7,6 +8,7 @@
 #include "core/services/GlobalSettingManager.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
+#include "economy/RatingManager.h"
 
 void LoadingView::PerformInitLoadingTask1() {}
 
@@ -28,10 +30,12 @@ void LoadingView::PerformInitLoadingTask8() {
   _UserDetails player;
   LocalDBManager::getInstance()->getUserDetails(player);
   GlobalSettingManager::getInstance()->SetAdsEnabled(player.adsEnabled != 0);
+  AdsAdMobManager::Init(LocalDBManager::getInstance()->getUserGuid());
 }
 
 void LoadingView::PerformInitLoadingTask9() {
   ViewManager::GetInstance()->InitializeViewsAndLoad();
+  RatingManager::GetInstance()->Initialize();
   LoadingManager::GetInstance()->SetLoadingState(kLoadingIdle);
   Notifications::GetLaunchNotificationType();
 }

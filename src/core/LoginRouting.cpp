@@ -3,6 +3,8 @@
 #include "core/services/GlobalSettingManager.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
+#include "economy/AdManager.h"
+#include "economy/BannerAdManager.h"
 #include "online/LoginManager.h"
 #include "online/NetworkManager.h"
 
@@ -29,6 +31,8 @@ void ViewManager::PerformSceneLoadingTasks() {
 
 void ViewManager::OnLoginSuccess(EventLoginSuccess* event) {
   if (!event) return;
+  AdManager::getInstance()->Initialize();
+  BannerAdManager::getInstance()->Initialize();
   switchView(kViewLevel);
   GlobalSettingManager::getInstance()->SetWaitForUserData(false);
   fireEvent(EventHideWait());

@@ -11,8 +11,15 @@ namespace {
 
 using testing::HasSubstr;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr char kWhyNotSanitized[] = "the java command cannot load a library that was built with AddressSanitizer";
+
 struct Launcher : testing::Test {
-  // Returns the exit status; what was printed is in `output`.
+  // `environment` may end in a command to run the game under. Returns the exit status; what was printed is in `output`.
   int play(const std::string& environment, const std::string& options) {
     const std::string command = "cd " + folder.path() + " && env -i PATH=\"$PATH\" " + environment + " '" +
                                 support::buildFolder() + "play' " + options + " > output 2>&1";
@@ -49,6 +56,31 @@ TEST_F(Launcher, BadInputGivesOneClearLineAndFails) {
     EXPECT_NE(play(environment, options), 0) << complaint;
     EXPECT_THAT(output, HasSubstr(complaint));
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+  }
+}
+
+TEST_F(Launcher, ADisplayThatIsNotThereGivesOneLineToo) {
+  if (kSanitized) GTEST_SKIP() << kWhyNotSanitized;
+  EXPECT_NE(play("DISPLAY=:9999", "--data-dir data"), 0);
+  EXPECT_THAT(output, HasSubstr("display"));
+  EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+}
+
+TEST_F(Launcher, OpensTheGameInAWindowOfTheSizeAskedForAndSaysNothing) {
+  if (kSanitized) GTEST_SKIP() << kWhyNotSanitized;
+  engine::files::write(folder.path() + "watch", R"(
+    "$@" & game=$!
+    timeout 60 sh -c 'until grep -qs LogLoginSuccess "my gäme/analytics.txt"; do sleep 0.05; done'
+    xdotool search --onlyvisible --class tarnwhistle getwindowgeometry > window
+    kill $game
+  )");
+
+  EXPECT_EQ(play("xvfb-run -a sh watch", "--size 360x640 --data-dir 'my gäme'"), 0);
+
+  EXPECT_EQ(output, "");
+  EXPECT_THAT(engine::files::read(folder.path() + "window").value(), HasSubstr("360x640"));
+  for (const char* file : {"CDB.db", "device-id", "game.log", "reminders.txt"}) {
+    EXPECT_TRUE(engine::files::exists(folder.path() + "my gäme/" + file)) << file;
   }
 }
 

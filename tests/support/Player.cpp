@@ -33,7 +33,8 @@ Jvm::Options deviceFor(const Player::Options& options) {
   const std::string content = options.contentFolder.empty() ? buildFolder() + "content" : options.contentFolder;
   return {.dataFolder = options.dataFolder,
           .contentFolder = options.serveContent ? content : "",
-          .offline = options.offline};
+          .offline = options.offline,
+          .hostClasses = options.hostClasses};
 }
 
 }  // namespace
@@ -68,7 +69,10 @@ Player::Player(const Options& options) : jvm_(deviceFor(options)), game_(std::ma
 Player::~Player() = default;
 
 void Player::step(int frames) {
-  while (frames-- > 0) app::isAnimating() ? stage::advance(kFrame) : mainThread::runPosted();
+  while (frames-- > 0) {
+    jvm_.settle();  // so that a callback from Java always arrives in the same frame
+    app::isAnimating() ? stage::advance(kFrame) : mainThread::runPosted();
+  }
 }
 
 void Player::wait(float seconds) { step(static_cast<int>(std::lround(seconds / kFrame))); }

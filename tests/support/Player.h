@@ -38,6 +38,7 @@ class Player {
     std::string contentFolder;  // the built content when empty
     bool serveContent = true;   // otherwise every request finds no server
     bool offline = false;       // what the device reports
+    bool hostClasses = true;    // otherwise no bridge finds its Java class; needs serveContent off
     bool load = true;           // otherwise it stops right after the launch callback
     bool acceptNotice = true;   // taps OK on the notice of a first start
   };

@@ -50,7 +50,9 @@ void GenericUtils::SendSupportMail() const {
   engine::openUrl(std::string("mailto:") + settings::kSupportMailbox + "?subject=Hi&body=" + player + escaped(rest));
 }
 
-void GenericUtils::SendAppAndroidShareMail() const {}
+void GenericUtils::SendAppAndroidShareMail() const {
+  NativeShareHelper::getInstance()->ShareEmail(kInvitationSubject, invitation() + GetAppDownloadLink());
+}
 
 void GenericUtils::SendAppShareMail() const {
   engine::openUrl("mailto:?subject=" + escaped(kInvitationSubject) + "&body=" + escaped(invitation()) +

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <thread>
 
+#include "engine/system/Format.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -52,6 +53,15 @@ bool openUrl(const std::string& url) {
   const bool opened = isLink(url) && (customOpener ? customOpener(url) : openOnDesktop(url));
   if (!opened) log("links: cannot open a link that starts with \"%s\"", url.substr(0, url.find(':')).c_str());
   return opened;
+}
+
+std::string escapeForUrl(const std::string& text) {
+  constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::string escaped;
+  for (const char c : text) {
+    escaped += kPlain.find(c) != kPlain.npos ? std::string(1, c) : format("%%%02X", static_cast<unsigned char>(c));
+  }
+  return escaped;
 }
 
 void setUrlOpener(std::function<bool(const std::string& url)> opener) { customOpener = std::move(opener); }

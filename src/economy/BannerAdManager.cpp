@@ -1,0 +1,29 @@
+#include "economy/BannerAdManager.h"
+
+#include "android/AdsAdMobManager.h"
+
+void BannerAdManager::Initialize() {
+  providers[kAdUnitAdMob] = std::make_unique<AdsAdMobManager>();
+  for (const auto& [unit, banner] : providers) {
+    banner->Initialize();
+    ptrCurrent = banner.get();
+  }
+}
+
+void BannerAdManager::ShowAd() {
+  if (IBannerAd* banner = firstAvailable()) {
+    ptrCurrent = banner;
+    banner->Show();
+  }
+}
+
+void BannerAdManager::HideAd() {
+  if (ptrCurrent) ptrCurrent->Hide();
+}
+
+IBannerAd* BannerAdManager::firstAvailable() const {
+  for (const auto& [unit, banner] : providers) {
+    if (banner->IsAvailable()) return banner.get();
+  }
+  return nullptr;
+}
