@@ -9,10 +9,15 @@
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
 #include "economy/RatingManager.h"
+#include "generation/GeneratePuzzleHelper.h"
+#include "generation/PuzzlePieceMappings.h"
 
-void LoadingView::PerformInitLoadingTask1() {}
+void LoadingView::PerformInitLoadingTask1() { PuzzlePieceMappings::getIntance()->Init(); }
 
-void LoadingView::PerformInitLoadingTask2() { GameManager::getInstance()->InitializeStep1(); }
+void LoadingView::PerformInitLoadingTask2() {
+  GameManager::getInstance()->InitializeStep1();
+  GeneratePuzzleHelper::getInstance()->Initialize();
+}
 
 void LoadingView::PerformInitLoadingTask3() { GameManager::getInstance()->InitializeStep2(); }
 

@@ -22,6 +22,9 @@ class ViewManager : Singleton<ViewManager> {
   void LoadAllViews();
   void PerformSceneLoadingTasks();  // logs in by the stored login type
 
+  // Adds the view to the scene, above all earlier ones, under this number. A null view is skipped.
+  void registerView(_viewtypes type, const engine::Ref<BaseView>& view);
+
   // Each gives false, and changes nothing, for a type that has no view.
   bool switchView(_viewtypes type);         // also to the current screen; an open popup stays open
   bool showPopupView(_viewtypes type);      // a popup that was in the slot stays on screen
@@ -51,14 +54,12 @@ class ViewManager : Singleton<ViewManager> {
   friend Singleton;
   ViewManager() = default;
 
-  // Adds the view to the scene, above all earlier ones, and registers it. A null view is skipped.
   template <class View>
   View* addView(_viewtypes type) {
     const auto created = View::create();
     registerView(type, created);
     return created.get();
   }
-  void registerView(_viewtypes type, const engine::Ref<BaseView>& view);
   void addOverlays();
   void logScreen(_viewtypes type) const;
 
