@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Fixture.h"
 
 namespace {
@@ -46,8 +48,8 @@ TEST_F(Catalogue, SingleValuesNeedTheirRow) {
       {&M::getChildlevelCompletedStatus, 70, 72}};
   for (const auto& [read, id, expected] : reads) {
     int value = 0;
-    EXPECT_TRUE((db.*read)(id, value));
-    EXPECT_FALSE((db.*read)(999, value));
+    EXPECT_TRUE(std::invoke(read, db, id, value));
+    EXPECT_FALSE(std::invoke(read, db, 999, value));
     EXPECT_EQ(value, expected);
   }
 
@@ -127,7 +129,7 @@ TEST_F(Catalogue, EachToolCountsInItsOwnColumn) {
   int uses = 0;
   for (const auto& [onPicture, onDay] : tools) {
     ++uses;
-    for (int use = 0; use < uses; ++use) EXPECT_TRUE((db.*onPicture)(2) && (db.*onDay)("monday"));
+    for (int use = 0; use < uses; ++use) EXPECT_TRUE(std::invoke(onPicture, db, 2) && std::invoke(onDay, db, "monday"));
     EXPECT_TRUE(db.incrementSublevelCoinUsed(2, 10) && db.incrementDailyPuzzleCoinUsed("monday", 10) &&
                 db.incrementHintUsedInSublevel(12));
   }
