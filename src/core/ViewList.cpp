@@ -10,6 +10,7 @@
 #include "core/views/WaitPopupView.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Screen.h"
+#include "gameplay/ChooseContinuePopupView.h"
 #include "screens/FTUELaunchView.h"
 
 using namespace engine;
@@ -41,6 +42,7 @@ void ViewManager::LoadAllViews() {
 
   addView<WaitPopupView>(kViewWaitPopup);
   shared->SetCustomMessagePopup(addView<MessagePopupView>(kViewMessagePopup));
+  addView<ChooseContinuePopupView>(kViewChooseContinuePopup);
 
   addOverlays();
   textures::forgetAll();

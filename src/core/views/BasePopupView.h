@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/views/BaseView.h"
+#include "engine/widgets/Menu.h"
 
 // What the three popup bases share: a layer that dims the screen beneath, takes every touch while it is open and pops
 // in when it opens. `init` leaves it hidden.
@@ -58,11 +59,12 @@ class BasePopupView : public PopupLayer {
 
   // A hidden close button can't be tapped either; the back key still closes the popup.
   void showCloseButton(bool shown) { ptrCloseButton->setVisible(shown); }
+  void hideCloseButtonImage() { ptrCloseButton->image()->setVisible(false); }  // its place still takes taps
 
  private:
   FrameStyle nFrameStyle;
   engine::Sprite* ptrFrame = nullptr;
-  engine::Node* ptrCloseButton = nullptr;
+  engine::MenuItem* ptrCloseButton = nullptr;
 };
 
 class BaseSmallPopupView : public BasePopupView {
