@@ -1,5 +1,7 @@
 #include "engine/audio/AudioThread.h"
 
+#include <SDL_thread.h>
+
 #include "engine/audio/Mixer.h"
 
 namespace engine::audio {
@@ -11,10 +13,12 @@ void AudioThread::post(Work work) {
 }
 
 void AudioThread::run(std::stop_token stop) {
-  const std::unique_ptr<Mixer> mixer = Mixer::open();
+  std::unique_ptr<Mixer> mixer = Mixer::open();
   while (const Work work = waitForWork(stop)) {
     if (mixer) work(*mixer);
   }
+  mixer.reset();
+  SDL_TLSCleanup();  // SDL frees a thread's last error only for threads that it started
 }
 
 AudioThread::Work AudioThread::waitForWork(std::stop_token stop) {
