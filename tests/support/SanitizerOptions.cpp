@@ -4,4 +4,6 @@
 extern "C" const char* __asan_default_options() { return "handle_segv=0"; }
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\n"; }
+
+// The JVM is never shut down, and SDL unloads D-Bus without freeing its tables when no display can be opened.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libdbus-1.so\n"; }
