@@ -9,6 +9,7 @@
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
 #include "economy/RatingManager.h"
+#include "gameplay/MoveoutHelper.h"
 #include "generation/GeneratePuzzleHelper.h"
 #include "generation/PuzzlePieceMappings.h"
 
@@ -29,6 +30,7 @@ void LoadingView::PerformInitLoadingTask6() { GameManager::getInstance()->Initia
 
 void LoadingView::PerformInitLoadingTask7() {
   FirebaseEventsManager::Init(LocalDBManager::getInstance()->getUserGuid());
+  MoveoutHelper::getInstance()->Initialize();
 }
 
 void LoadingView::PerformInitLoadingTask8() {

@@ -11,6 +11,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Screen.h"
 #include "gameplay/ChooseContinuePopupView.h"
+#include "gameplay/GameView.h"
 #include "screens/FTUELaunchView.h"
 
 using namespace engine;
@@ -37,6 +38,7 @@ void ViewManager::LoadAllViews() {
   // The picture library.
 
   // A puzzle, and the quests.
+  addView<GameView>(kViewGame);
 
   // Popups that the wait popup covers.
 

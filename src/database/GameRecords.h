@@ -36,6 +36,11 @@ struct _GameData {
   std::map<int, std::map<int, _PieceData>> pieces;  // by column, then row
 
   void reset() { *this = {}; }
+
+  // A piece of which nothing was saved lies in the tray.
+  _PieceData pieceAt(int column, int row) const {
+    return pieces.contains(column) && pieces.at(column).contains(row) ? pieces.at(column).at(row) : _PieceData{};
+  }
 };
 
 // A picture's game in progress. As constructed it stands for none: `puzzleType` is 0.

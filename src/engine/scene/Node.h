@@ -129,6 +129,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void every(float seconds, std::string_view name, std::function<void()> callback);
   void everyFrame(std::string_view name, std::function<void(float seconds)> callback);
   void cancelTimer(std::string_view name);
+  void cancelAllTimers();
   bool hasTimer(std::string_view name) const;
 
   // A touch is offered to the shown listeners in reverse drawing order, wherever on the screen it is. Those that

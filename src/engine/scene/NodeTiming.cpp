@@ -32,6 +32,7 @@ void Node::everyFrame(std::string_view name, std::function<void(float seconds)> 
 }
 
 void Node::cancelTimer(std::string_view name) { schedule().cancelTimer(name); }
+void Node::cancelAllTimers() { schedule().cancelAllTimers(); }
 bool Node::hasTimer(std::string_view name) const { return schedule_ && schedule_->hasTimer(name); }
 
 void Node::stopTree() {

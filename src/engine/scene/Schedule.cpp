@@ -45,6 +45,8 @@ void Schedule::cancelTimer(std::string_view name) {
   endWhere([name](const Entry& entry) { return entry.timerName == name; });
 }
 
+void Schedule::cancelAllTimers() { endWhere(std::not_fn(&Entry::isAction)); }
+
 bool Schedule::hasTimer(std::string_view name) const {
   return std::ranges::any_of(entries_, [name](const auto& entry) { return entry->timerName == name && !entry->ended; });
 }

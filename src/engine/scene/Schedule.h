@@ -21,6 +21,7 @@ class Schedule {
 
   void startTimer(std::string_view name, float interval, bool repeats, TimerCallback callback);
   void cancelTimer(std::string_view name);
+  void cancelAllTimers();
   bool hasTimer(std::string_view name) const;
 
   void stopAll();

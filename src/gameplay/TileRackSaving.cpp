@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "database/LocalDBManager.h"
+#include "gameplay/TileRack.h"
+
+using namespace engine;
+
+namespace {
+
+// No drag can leave anything this many board sides away.
+constexpr float kFarthestInBoardSides = 4;
+
+bool isPlausible(const _PieceData& saved) {
+  const float farthest = kFarthestInBoardSides * TileRack::GetBoardWidthHeight();
+  return saved.position.length() < farthest && saved.groupPosition.length() < farthest;
+}
+
+}  // namespace
+
+int TileRack::percentDone() const { return static_cast<int>(static_cast<float>(nLockedCount) / (nSide * nSide) * 100); }
+
+bool TileRack::SavePuzzlePieceUpdateToDB(Piece& piece) {
+  const PieceGroup* group = groupOf(piece);
+  piece.record.dirty = false;
+  return LocalDBManager::getInstance()->updatePuzzlePiece(game.puzzleId, game.pieceCount, percentDone(), &piece.record,
+                                                          piece.position(), piece.record.groupId,
+                                                          group ? group->position() : Vec2{}, game.isDailyPuzzle);
+}
+
+bool TileRack::SavePuzzleGroupUpdateToDB(const PieceGroup& group) {
+  std::vector<_PieceData> cells;
+  for (const Piece* piece : group.pieces()) cells.push_back(piece->toSavedCell());
+  return LocalDBManager::getInstance()->updatePuzzleGroup(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                          group.index(), group.position(), game.isDailyPuzzle);
+}
+
+bool TileRack::SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells) {
+  return LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                          game.isDailyPuzzle);
+}
+
+void TileRack::LoadExistingPuzzlePieces() {
+  std::map<int, std::vector<_PieceData>> savedGroups;
+  for (const Cell home : allCells(nSide)) {
+    const _PieceData saved = game.pieceAt(home.column, home.row);
+    if (!saved.onBoard || !isPlausible(saved)) continue;
+    if (saved.locked) {
+      PlacePuzzlePieceOnBoardLocked(home);
+    } else if (saved.groupId == kNoGroup) {
+      PlacePuzzlePieceOnBoard(home, saved);
+    } else {
+      savedGroups[saved.groupId].push_back(saved);
+    }
+  }
+  for (const auto& [oldIndex, saved] : savedGroups) PlacePuzzleGroupOnBoard(saved);
+  if (nLockedCount > 0) PerformSfxForPiecesLocked();
+}
+
+void TileRack::PlacePuzzlePieceOnBoardLocked(Cell home) {
+  if (Piece* piece = takeFromTray(home)) seatAtHome(*piece);
+}
+
+void TileRack::PlacePuzzlePieceOnBoard(Cell home, const _PieceData& saved) {
+  if (Piece* piece = takeFromTray(home)) piece->setPosition(saved.position);
+}
+
+// The group gets a new index, under which it is stored again at once.
+void TileRack::PlacePuzzleGroupOnBoard(const std::vector<_PieceData>& saved) {
+  PieceGroup& group = addGroup(saved.back().groupPosition);
+  for (const _PieceData& cell : saved) {
+    if (Piece* piece = takeFromTray({cell.column, cell.row})) group.take(*piece, cell.position);
+  }
+
+  // Only a drag can move a group, so one that lies where no finger can get at it is brought to the middle.
+  const auto isInReach = [this](const Piece* piece) {
+    return Rect::of(ptrContainer->size()).contains(ptrSquare->toParentTransform().apply(positionOf(*piece)));
+  };
+  if (std::ranges::none_of(group.pieces(), isInReach))
+    group.setPosition(ptrSquare->size().centre() - saved[0].position);
+  SavePuzzleGroupUpdateToDB(group);
+}
