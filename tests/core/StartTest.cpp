@@ -8,6 +8,7 @@
 #include "engine/system/Files.h"
 #include "engine/widgets/Slider.h"
 #include "online/LoginManager.h"
+#include "support/Heard.h"
 #include "support/Player.h"
 
 using namespace support;
@@ -121,6 +122,22 @@ TEST(Foreground, AGuestWaitsOneFrameForTheDailyTasks) {
   EXPECT_TRUE(player.isOpen(kViewWaitPopup));
   player.step();
   EXPECT_FALSE(player.isOpen(kViewWaitPopup));
+}
+
+TEST(Foreground, ComingBackWhileTheGameLoadsLeavesTheDailyTasksToTheLogin) {
+  const TemporaryFolder data;
+  playEarlier({.dataFolder = data.path()});
+  Player player({.dataFolder = data.path(), .load = false});
+  player.waitUntil([] { return database().getLoginType() == kLoginGuest; });
+  const Heard<EventHideWait> tasksDone;
+
+  player.goToBackground();
+  player.returnToForeground();
+  player.step(2);
+  EXPECT_THAT(tasksDone, IsEmpty());
+
+  player.finishLoading();
+  expectLoggedInGuest();
 }
 
 TEST(Foreground, AnAdSuppressesOneRoutingAndASocialLoginAll) {

@@ -7,6 +7,7 @@
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
 #include "economy/GrantEconomyCommand.h"
+#include "support/Heard.h"
 #include "support/Player.h"
 
 using namespace testing;
@@ -14,10 +15,12 @@ using namespace testing;
 namespace {
 
 class Balances : public Test {
- public:
-  void OnEconomyChanged(EventEconomyChanged* event) { announced.push_back(event->strTitle + "|" + event->strMessage); }
-
  protected:
+  std::vector<std::string> announced() const {
+    std::vector<std::string> texts;
+    for (const auto& change : changes) texts.push_back(change.strTitle + "|" + change.strMessage);
+    return texts;
+  }
   _UserDetails stored() {
     _UserDetails details;
     database.getUserDetails(details);
@@ -32,8 +35,7 @@ class Balances : public Test {
   support::Player player;
   EconomyManager& economy = *EconomyManager::getInstance();
   LocalDBManager& database = *LocalDBManager::getInstance();
-  std::vector<std::string> announced;
-  Subscription changed{this, &Balances::OnEconomyChanged};
+  support::Heard<EventEconomyChanged> changes;
 };
 
 TEST_F(Balances, NothingIsSpentThatIsNotThere) {
@@ -78,7 +80,7 @@ TEST_F(Balances, AFailedWriteChangesAndAnnouncesNothing) {
   economy.GetHints(hints);
   EXPECT_FALSE(changed);
   EXPECT_EQ(hints, 4);
-  EXPECT_THAT(announced, IsEmpty());
+  EXPECT_THAT(announced(), IsEmpty());
 }
 
 TEST_F(Balances, ANewPlayerDoesNotInheritTheOldOnes) {
@@ -106,7 +108,7 @@ TEST_F(Balances, AGrantCreditsItsKindAndTellsThePlayer) {
   expected.bookViews += 25;
   expected.wheels += 25;
   EXPECT_EQ(stored(), expected);
-  EXPECT_THAT(announced,
+  EXPECT_THAT(announced(),
               ElementsAre("Ad Reward|25 Hints have been credited", "Share Reward|25 Hints have been credited",
                           "FB Login |25 Coins have been credited", "Share Reward|25 Hints have been credited",
                           "Ad Reward|25 Book View have been credited", "Ad Reward|25 Wheel Spin have been credited",
