@@ -6,6 +6,7 @@
 #include "core/services/LanguageManager.h"
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
+#include "online/CommandsManagers.h"
 #include "online/LoginManager.h"
 #include "online/NetworkManager.h"
 
@@ -24,7 +25,10 @@ void GameManager::InitializeStep4() {
   PNotificationManager::getInstance()->Initialize();
 }
 
-void GameManager::InitializeStep5() { LocalNotificationManager::getInstance()->Initialize(); }
+void GameManager::InitializeStep5() {
+  GlobalCommandsManager::getInstance()->Initialize();
+  LocalNotificationManager::getInstance()->Initialize();
+}
 
 void GameManager::Initialize() {
   InitializeStep1();

@@ -1,6 +1,10 @@
-// What holds a copy of the player's data hears from here that the database has started over.
+// What holds a copy of the player's data hears from here that it was replaced, by a new player's or the server's.
 
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
+#include "generation/GeneratePuzzleHelper.h"
 
-void LocalDBManager::onPlayerReplaced() { EconomyManager::getInstance()->LoadData(); }
+void LocalDBManager::onPlayerReplaced() {
+  EconomyManager::getInstance()->LoadData();
+  GeneratePuzzleHelper::getInstance()->Initialize();
+}

@@ -56,7 +56,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
   bool setCurrentBadge(int badge);
   bool setCurrentBadgeDays(int days);
   bool setCurrentBadgeAndDays(int badge, int days);
-  // Also marks every earlier badge as earned.
+  // Also marks every earlier badge as earned, and has the copies in memory reloaded.
   bool setUserDetails(int hints, int arrows, int bombs, int rockets, int coins, int points, int adsEnabled, int badge,
                       int badgeDays);
   bool getPrevDoubleRewards(bool& doubled);

@@ -23,8 +23,10 @@ bool LocalDBManager::setCurrentBadgeAndDays(int badge, int days) {
 }
 bool LocalDBManager::setUserDetails(int hints, int arrows, int bombs, int rockets, int coins, int points,
                                     int adsEnabled, int badge, int badgeDays) {
-  return statements().SetUserDetails(strUserGuid, hints, arrows, bombs, rockets, coins, points, adsEnabled, badge,
-                                     badgeDays);
+  const bool stored = statements().SetUserDetails(strUserGuid, hints, arrows, bombs, rockets, coins, points, adsEnabled,
+                                                  badge, badgeDays);
+  onPlayerReplaced();
+  return stored;
 }
 bool LocalDBManager::getPrevDoubleRewards(bool& doubled) { return statements().GetPrevDoubleRewards(doubled); }
 bool LocalDBManager::setPrevDoubleRewards(bool doubled) { return statements().SetPrevDoubleRewards(doubled); }

@@ -6,6 +6,7 @@
 #include "economy/AdCommands.h"
 #include "economy/GrantEconomyCommand.h"
 #include "engine/system/Clock.h"
+#include "online/ServerSenders.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ void AdManager::PlayVideoAd(_AdUnit unit, _enumAdType type) {
   if (type == kAdInterstitial) AdsAdMobManager::PlayInterstitial();
 }
 
-void AdManager::OnGrantEarnedCurrency(int amount, const std::string&, const std::string&) {
+void AdManager::OnGrantEarnedCurrency(int amount, const std::string& reason, const std::string& source) {
   ProcessingManager::getInstance()->AddCommand(std::make_unique<GrantEconomyCommand>(kEconomyHints, amount));
+  SendIAPGrantActivityData::getInstance()->SendAdGrantData(reason, "Hints", std::to_string(amount), source);
   ProcessingManager::getInstance()->AddCommand(std::make_unique<AdAvailableCommand>());
 }
 

@@ -97,5 +97,3 @@ void FTUELaunchController::StartGame(_enumClientLoginType type) {
   if (type == kLoginSocial) PNotificationManager::getInstance()->SendNotifyToken();
   fireEvent(EventLoginSuccess());
 }
-
-void FTUELaunchController::Callback(BaseNetworkOp*, const void*) {}

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/events/Events.h"
-#include "core/services/IRequestCallBack.h"
+#include "online/PlayerStateReceiver.h"
 
 class FTUELaunchModel;
 class FTUELaunchView;
 
 // Completes every login: stores who is playing and fires EventLoginSuccess.
-class FTUELaunchController : public IRequestCallBack {
+class FTUELaunchController : public PlayerStateReceiver {
  public:
   using Text = const std::string&;
 
@@ -35,7 +35,11 @@ class FTUELaunchController : public IRequestCallBack {
   void PerformCommonLoginTasks();
   void StartGame(_enumClientLoginType type);
 
+  // The game server's answer to a login. One that was refused or cancelled logs nobody in.
   void Callback(BaseNetworkOp* operation, const void* context) override;
+  void ProcessLoginOperation(BaseNetworkOp* operation);
+  void FetchDataAndPopulateDB(bool asNewPlayer, BaseNetworkOp* operation);
+  void CreditFreeHintsForFirstTimeFBUser();  // pays coins, through the command queue
 
   void ShowSettingsView() {}
   void PerformStartupTasks() {}

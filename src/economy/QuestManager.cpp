@@ -1,0 +1,199 @@
+#include "economy/QuestManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+#include <utility>
+
+#include "android/FirebaseEventsManager.h"
+#include "core/services/GlobalSettingManager.h"
+#include "core/services/LanguageManager.h"
+#include "database/LocalDBManager.h"
+#include "economy/EconomyManager.h"
+#include "economy/QuestRules.h"
+#include "engine/system/Format.h"
+
+namespace {
+
+// Only this quest can count days in a row, and only when that is its action.
+constexpr int kStreakQuestId = 3;
+
+GlobalSettingManager* settings() { return GlobalSettingManager::getInstance(); }
+LocalDBManager* database() { return LocalDBManager::getInstance(); }
+
+bool isDaily(const _QuestData& quest) { return quest.questType == _QuestData::kDaily; }
+
+// A quest of any other type is listed, but nothing counts towards it.
+bool isRunning(const _QuestData& quest) { return isDaily(quest) || quest.questType == _QuestData::kLongRunning; }
+
+void addSaturating(int& count, int more) {
+  using Limits = std::numeric_limits<int>;
+  count = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + more, Limits::min(), Limits::max()));
+}
+
+void appendToList(std::string& list, const std::string& item) {
+  if (!list.empty() && !item.empty()) list += ',';
+  list += item;
+}
+
+void queueEvaluation() { ProcessingManager::getInstance()->AddCommand(std::make_unique<ProcessQuestsCommand>()); }
+
+void GenerateQuestData(_QuestData& quest) {
+  quest.name = GetQuestName(quest);
+  quest.rewards = GetQuestRewards(quest);
+}
+
+void dateToday(_QuestData& quest) {
+  quest.date = QuestManager::GetCurrentQuestDate();
+  settings()->GetCurrentDate(quest.day, quest.month, quest.year);
+}
+
+// The first daily quest with a readable date decides for all.
+bool dailyQuestsAreOver(const QuestManager::Quests& quests) {
+  for (const _QuestData& quest : quests | std::views::values | std::views::filter(isDaily)) {
+    int day = 0, month = 0, year = 0;
+    if (GetQuestDateFromText(quest.date, day, month, year)) return settings()->GetDaysPastDate(day, month, year) >= 1;
+  }
+  return false;
+}
+
+std::string reportCredit(const char* event, const std::string& unit, int amount) {
+  FirebaseEventsManager::LogEventOneParam(event, unit + "s", amount);
+  return std::to_string(amount) + " " + unit + (amount < 2 ? "" : "s");
+}
+
+// Gives what was credited, as in "60 Coins", or an empty text.
+std::string GrantQuestReward(_enumEconomyType kind, int amount) {
+  EconomyManager* economy = EconomyManager::getInstance();
+  if (kind == kEconomyHints && economy->IncrementHints(amount, true)) {
+    return reportCredit("event_quest_reward_hints", "Hint", amount);
+  }
+  if (kind == kEconomyCoins && economy->IncrementCoins(amount, true)) {
+    return reportCredit("event_quest_reward_coins", "Coin", amount);
+  }
+  return "";
+}
+
+// The quest moves on even when it can't be stored, since its rewards are paid.
+void ProcessQuestIteration(_QuestData& quest) {
+  const int action = quest.actionType;
+  if (isDaily(quest) && (action == kQuestThreeStarPictures || action == kQuestPuzzlesCompleted)) dateToday(quest);
+  if (action == kQuestDaysInARow) quest.date = quest.lastDate = QuestManager::GetCurrentQuestDate();
+  quest.target = GetNextQuestTarget(quest);
+  quest.progress = 0;
+  quest.changed = false;
+  addSaturating(quest.iteration, 1);
+  GenerateQuestData(quest);
+  database()->commitNewQuestIteration(quest);
+}
+
+}  // namespace
+
+std::string QuestManager::GetCurrentQuestDate() {
+  int day = 0, month = 0, year = 0;
+  settings()->GetCurrentDate(day, month, year);
+  return engine::format("%d-%d-%d", day, month, year);
+}
+
+void QuestManager::Initialize() {
+  quests.clear();
+  database()->getAllQuests(quests);
+  if (quests.empty()) {
+    database()->addInitQuests(GetCurrentQuestDate());
+    database()->getAllQuests(quests);
+  }
+  bringUpToDate();
+}
+
+void QuestManager::ReadQuestsFromServerData(const Quests& serverQuests) {
+  quests = serverQuests;
+  bringUpToDate();
+}
+
+void QuestManager::bringUpToDate() {
+  for (auto& [id, quest] : quests) GenerateQuestData(quest);
+  ProcessDailyQuests();
+  IncrementQuestXDaysTarget();
+}
+
+void QuestManager::ProcessDailyQuests() {
+  if (!dailyQuestsAreOver(quests)) return;
+  std::string ids;
+  for (auto& [id, quest] : quests) {
+    if (!isDaily(quest)) continue;
+    quest.progress = 0;
+    dateToday(quest);
+    appendToList(ids, std::to_string(id));
+  }
+  database()->resetDailyQuests(ids, GetCurrentQuestDate());
+}
+
+void QuestManager::IncrementQuestXDaysTarget() {
+  const auto found = quests.find(kStreakQuestId);
+  if (found == quests.end() || found->second.actionType != kQuestDaysInARow) return;
+  _QuestData& quest = found->second;
+
+  // A date that can't be read stays in the year 0, which breaks the streak.
+  int day = 0, month = 0, year = 0;
+  GetQuestDateFromText(quest.lastDate, day, month, year);
+  const int daysSince = settings()->GetDaysPastDate(day, month, year);
+  if (daysSince == 0) return;
+
+  quest.lastDate = GetCurrentQuestDate();
+  quest.changed = daysSince == 1;
+  if (quest.changed) {
+    addSaturating(quest.progress, 1);
+  } else {
+    quest.progress = 0;
+    quest.date = quest.lastDate;
+  }
+  database()->updateQuestDataWithDate(quest);
+  queueEvaluation();
+}
+
+void QuestManager::IncrementTarget(_enumQuestActionType action, int count) {
+  for (auto& [id, quest] : quests) {
+    if (!isRunning(quest) || quest.actionType != action) continue;
+    addSaturating(quest.progress, count);
+    quest.changed = true;
+  }
+  queueEvaluation();
+}
+
+void QuestManager::ProcessQuestTargets() {
+  std::map<int, int> progressById;
+  bool anyCompleted = false;
+  for (auto& [id, quest] : quests) {
+    if (!std::exchange(quest.changed, false)) continue;
+    anyCompleted |= quest.progress == quest.target;
+    progressById[id] = quest.progress;
+  }
+  if (anyCompleted) settings()->ShowToastMessage(localized("quest_reward"), localized("quest_reward_detail"));
+  if (!progressById.empty()) database()->updateQuestProgess(progressById);
+}
+
+bool QuestManager::GetQuest(int id, _QuestData& quest) const {
+  if (id != 0 && quests.contains(id)) quest = quests.at(id);
+  return false;
+}
+
+bool QuestManager::IsRewardClaimPresent() const {
+  return std::ranges::any_of(quests | std::views::values, [](const _QuestData& quest) {
+    return isRunning(quest) && quest.progress >= quest.target;
+  });
+}
+
+void QuestManager::ProcessQuestRewardsClaim(int id) {
+  if (!quests.contains(id)) return;
+  _QuestData& quest = quests.at(id);
+  std::string credited;
+  for (const auto& [kind, amount] : quest.rewards) appendToList(credited, GrantQuestReward(kind, amount));
+  if (credited.empty()) return;
+  announceEconomyChange(kReasonQuestRewards, "Quest Rewards!", credited + " have been credited");
+  ProcessQuestIteration(quest);
+}
+
+bool ProcessQuestsCommand::Execute() {
+  QuestManager::getInstance()->ProcessQuestTargets();
+  return true;
+}

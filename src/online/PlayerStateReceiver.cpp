@@ -1,0 +1,66 @@
+#include "online/PlayerStateReceiver.h"
+
+#include "core/events/Events.h"
+#include "core/services/GlobalSettingManager.h"
+#include "data/EdgePatterns.h"
+#include "database/LocalDBManager.h"
+#include "economy/QuestManager.h"
+#include "online/BaseNetworkOp.h"
+#include "online/UpdateOpHelper.h"
+
+namespace {
+
+LocalDBManager* database() { return LocalDBManager::getInstance(); }
+
+int patternIndexFrom(const std::string& arrows) {
+  const int index = leadingInt(arrows).value_or(0);
+  return index >= 0 && index < kEdgePatternCount ? index : 0;
+}
+
+bool readBalances(JsonValue reply, _UserDetails& player) {
+  UpdateOpHelper::IAPTexts texts;
+  if (!UpdateOpHelper::GetIAPDetails(reply, texts)) return false;
+  player.arrows = patternIndexFrom(texts.arrows);
+  return take(leadingInt(texts.hints), player.hints) && take(leadingInt(texts.bombs), player.bombs) &&
+         take(leadingInt(texts.rockets), player.rockets) && take(leadingInt(texts.coins), player.coins) &&
+         take(leadingInt(texts.points), player.points) && take(leadingInt(texts.enableAds), player.adsEnabled) &&
+         take(leadingInt(texts.currentBadge), player.currentBadge) &&
+         take(leadingInt(texts.currentBadgeDays), player.currentBadgeDays);
+}
+
+// Saving a quest only updates its row, and a new player's table has none.
+void provideQuestRows() {
+  QuestManager::Quests stored;
+  if (database()->getAllQuests(stored) && stored.empty())
+    database()->addInitQuests(QuestManager::GetCurrentQuestDate());
+}
+
+}  // namespace
+
+void PlayerStateReceiver::PopulateIAPDetails(BaseNetworkOp* operation) {
+  _UserDetails player;
+  if (!readBalances(operation->GetReply(), player)) return;
+  database()->setUserDetails(player.hints, player.arrows, player.bombs, player.rockets, player.coins, player.points,
+                             player.adsEnabled, player.currentBadge, player.currentBadgeDays);
+  GlobalSettingManager::getInstance()->SetAdsEnabled(player.adsEnabled != 0);
+}
+
+void PlayerStateReceiver::PopulatePrefDetails(BaseNetworkOp* operation) {
+  int music = 1, sound = 1, notifications = 1;
+  std::string language;
+  if (!UpdateOpHelper::GetPrefDetails(operation->GetReply(), music, sound, notifications, language)) return;
+  database()->setUserAllPreference(sound != 0, music != 0, notifications != 0, language);
+  fireEvent(EventHandlePrefChanges());
+}
+
+void PlayerStateReceiver::PopulateLevelDetails(BaseNetworkOp* operation) {
+  std::vector<_SublevelDBData> pictures;
+  if (UpdateOpHelper::GetLevelDetails(operation->GetReply(), pictures)) database()->setLevelSublevelDetails(pictures);
+}
+
+void PlayerStateReceiver::PopulateQuestDetails(BaseNetworkOp* operation) {
+  QuestManager::Quests quests;
+  if (!UpdateOpHelper::GetQuestDetails(operation->GetReply(), quests)) return;
+  provideQuestRows();
+  if (database()->saveAllQuests(quests)) QuestManager::getInstance()->ReadQuestsFromServerData(quests);
+}
