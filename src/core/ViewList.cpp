@@ -12,6 +12,7 @@
 #include "engine/scene/Screen.h"
 #include "gameplay/ChooseContinuePopupView.h"
 #include "gameplay/GameView.h"
+#include "generation/GameOptionsView.h"
 #include "screens/FTUELaunchView.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ void ViewManager::LoadAllViews() {
 
   // A puzzle, and the quests.
   addView<GameView>(kViewGame);
+  addView<GameOptionsView>(kViewGameOptions);
 
   // Popups that the wait popup covers.
 

@@ -9,6 +9,7 @@
 #include "core/views/ViewManager.h"
 #include "engine/scene/Label.h"
 #include "support/Jvm.h"
+#include "support/OptionsScreen.h"
 
 class GameApplication;
 
@@ -77,6 +78,11 @@ class Player {
   // `slide` moves a finger that is down, one move a frame. `drag` also puts it down and lifts it.
   void slide(engine::Vec2 from, engine::Vec2 to, int moves = 8, int finger = 0);
   void drag(engine::Vec2 from, engine::Vec2 to, int moves = 8);
+
+  // From wherever the player is to the game screen, by the options screen's own controls. A new game replaces a saved
+  // one.
+  void startPuzzle(const Puzzle& puzzle = {});
+  void continuePuzzle(const Picture& picture = {});
 
   // What is on show: visible and not transparent, though perhaps covered or scrolled away. Lists are in drawing order;
   // the single ones give the topmost, or null. A picture's name is its file's, or the end of its path.

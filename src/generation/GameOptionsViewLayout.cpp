@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/services/LanguageManager.h"
+#include "core/views/Ui.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Shape.h"
+#include "engine/widgets/Switch.h"
+#include "generation/GameOptionsView.h"
+#include "generation/PuzzleSelectDim.h"
+
+using engine::Label;
+using engine::Menu;
+using engine::Sprite;
+using engine::Vec2;
+namespace anchor = engine::anchor;
+
+namespace {
+
+constexpr int kZSelector = 1;
+constexpr int kZAbovePicture = 10;
+constexpr float kPreviewLineWidth = 2;
+
+}  // namespace
+
+bool GameOptionsView::init() {
+  if (!BaseView::init()) return false;
+  fTopOffset = ui::topOffset();
+  float y = addHeader();
+  y = addPictureFrame(y);
+  addRewardIndicator();
+  y = addSelector(y);
+  y = addRotationSwitch(y);
+  addPlayButton(y);
+  Cleanup();
+  return true;
+}
+
+float GameOptionsView::addHeader() {
+  const float top = height() - fTopOffset;
+  Sprite* tray = add(Sprite::create("TopTray.png"), {.anchor = anchor::kTop});
+  const float gap = 0.25f * tray->height();
+  // Where the frame crops the top, the bar comes down as far as the picture lets it; the rest has no room to follow.
+  tray->setPosition({width() / 2, std::clamp(engine::screen::visibleRect().top(), top - gap, top)});
+  const auto back = ui::button("BackButton.png", std::bind_front(&GameOptionsView::menuCallbackOnBack, this));
+  tray->add(Menu::create({back}), {.at = Vec2{back->width(), tray->height() / 2}});
+  tray->add(Label::create("Select Difficulty", ui::bold(ui::white(tray->height() * 0.5f))),
+            {.at = tray->size().centre()});
+  return top - tray->height() - gap;
+}
+
+float GameOptionsView::addPictureFrame(float top) {
+  ptrPictureFrame = add(Sprite::create("ImagetoSolve.png"), {.at = Vec2{width() / 2, top}, .anchor = anchor::kTop});
+  ptrPreviewDrawNode = ptrPictureFrame->add(engine::Shape::create(kPreviewLineWidth), {.z = kZAbovePicture});
+  return top - ptrPictureFrame->height();
+}
+
+void GameOptionsView::addRewardIndicator() {
+  Sprite* indicator =
+      ptrPictureFrame->add(Sprite::create("RewardInd.png"),
+                           {.at = ptrPictureFrame->size().at(0.5f, 0), .anchor = anchor::kBottom, .z = kZAbovePicture});
+  const auto fromMiddle = [&](float dx) { return engine::Placement{.at = indicator->size().centre() + Vec2{dx, 0}}; };
+
+  const auto coin = Sprite::create("Coin.png");
+  coin->setScale(1.3f);
+  indicator->add(coin, fromMiddle(-2.5f * coin->width()));
+  ptrRewardLabel = indicator->add(Label::create("", ui::white(coin->height() * 0.8f)), fromMiddle(-coin->width()));
+
+  const float starWidth = Sprite::measure("StarEmptyHolder.png").width;
+  for (std::size_t i = 0; i < lstFilledStars.size(); ++i) {
+    Sprite* holder = indicator->add(Sprite::create("StarEmptyHolder.png"), fromMiddle((i + 1) * starWidth));
+    lstFilledStars[i] = holder->add(Sprite::create("StarFilledHolder.png"), {.at = holder->size().centre()});
+  }
+  ptrDoneTick = indicator->add(Sprite::create("LevelDoneCheck.png"), fromMiddle(4.5f * starWidth));
+}
+
+float GameOptionsView::addSelector(float top) {
+  const auto heading = Label::create("Pieces", ui::bold(ui::brown(ptrPictureFrame->height() * 0.07f)));
+  add(heading, {.at = Vec2{width() / 2, top - heading->height()}});
+
+  ptrPuzzleSelectDim = add(PuzzleSelectDim::create(), {.z = kZSelector});
+  ptrPuzzleSelectDim->registerDimOptionCallback([this] { onChangedPuzzleDimsSelect(); });
+  const float bottom = std::trunc(heading->bounds().y - ptrPuzzleSelectDim->GetBgSize().height);
+  ptrPuzzleSelectDim->setPosition({0, bottom});
+  return bottom;
+}
+
+float GameOptionsView::addRotationSwitch(float top) {
+  ptrRotateSwitch = add(ui::onOffSwitch(std::bind_front(&GameOptionsView::valueRotateOptionChanged, this)));
+  const float y = top - ptrRotateSwitch->height() - fTopOffset / 2;
+  ptrRotateSwitch->setPosition({width() / 2, y});
+
+  const auto icon = Sprite::create("RotatePiece.png");
+  add(icon, {.at = Vec2{width() / 2 - icon->width() - ptrRotateSwitch->width() / 2, y}});
+  return y;
+}
+
+void GameOptionsView::addPlayButton(float top) {
+  const auto play = ui::button("PlayButton.png", {localized("start_game"), 0.4f},
+                               std::bind_front(&GameOptionsView::OnStartGame, this));
+  add(Menu::create({play}), {.at = Vec2{width() / 2, top - 1.2f * play->height() - fTopOffset / 2}});
+}
