@@ -24,6 +24,8 @@ setting(SHARE_LINK_BASE_URL kShareLinkBaseUrl "https://get.example.com/"
 
 # Links and invitations
 setting(STORE_HOST kStoreHost "store.example" "Host of the app's store page")
+setting(PROMOTED_APP_LINK kPromotedAppLink "https://store.example/store/apps/details?id=com.morvantic.plumvale"
+        "Store page of the game that the more-apps popup advertises; empty for none")
 setting(SUPPORT_MAILBOX kSupportMailbox "support@morvantic.example" "Where the support mail goes")
 setting(PRIVACY_HOST kPrivacyHost "www.morvantic.example" "Host of the privacy policy")
 setting(TERMS_HOST kTermsHost "www.morvantic.example" "Host of the terms of service")

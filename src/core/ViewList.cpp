@@ -11,8 +11,21 @@
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Screen.h"
 #include "gameplay/ChooseContinuePopupView.h"
+#include "gameplay/GameLevelSubCompletedView.h"
 #include "gameplay/GameView.h"
 #include "generation/GameOptionsView.h"
+#include "popups/ATTPopupView.h"
+#include "popups/ClaimRewardPopupView.h"
+#include "popups/ConsentPopupView.h"
+#include "popups/DailyRewardPopupView.h"
+#include "popups/FBConnectPopupView.h"
+#include "popups/InviteUserPopupView.h"
+#include "popups/NotificationPopupView.h"
+#include "popups/OptOutPopupView.h"
+#include "popups/PromoPopupView.h"
+#include "popups/QuestView.h"
+#include "popups/RatingPopupView.h"
+#include "popups/SettingsPopupView.h"
 #include "screens/FTUELaunchView.h"
 
 using namespace engine;
@@ -40,12 +53,25 @@ void ViewManager::LoadAllViews() {
 
   // A puzzle, and the quests.
   addView<GameView>(kViewGame);
+  addView<QuestView>(kViewQuest);
+  addView<GameLevelSubCompletedView>(kViewGameCompleted);
   addView<GameOptionsView>(kViewGameOptions);
 
   // Popups that the wait popup covers.
+  addView<RatingPopupView>(kViewRatingPopup);
+  addView<NotificationPopupView>(kViewNotificationPopup);
+  addView<ATTPopupView>(kViewATTPopup);
+  addView<SettingsPopupView>(kViewSettingsPopup);
+  addView<FBConnectPopupView>(kViewFBConnectPopup);
+  addView<OptOutPopupView>(kViewOptOutPopup);
+  addView<InviteUserPopupView>(kViewInviteUserPopup);
+  addView<DailyRewardPopupView>(kViewDailyRewardPopup);
+  addView<ClaimRewardPopupView>(kViewClaimRewardPopup);
+  addView<PromoPopupView>(kViewPromoPopup);
 
   addView<WaitPopupView>(kViewWaitPopup);
   shared->SetCustomMessagePopup(addView<MessagePopupView>(kViewMessagePopup));
+  addView<ConsentPopupView>(kViewConsentPopup);
   addView<ChooseContinuePopupView>(kViewChooseContinuePopup);
 
   addOverlays();
