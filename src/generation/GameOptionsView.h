@@ -62,12 +62,13 @@ class GameOptionsView : public BaseView, public IRequestCallBack {
   };
 
   // GameOptionsViewLayout.cpp. Each is given the height it hangs from and answers the one for the next.
-  float addHeader();
+  float addHeader(float top);
   float addPictureFrame(float top);
   void addRewardIndicator();
   float addSelector(float top);
   float addRotationSwitch(float top);
-  void addPlayButton(float top);
+  float addPlayButton(float top);
+  void keepInView(float bottom);
 
   // GameOptionsViewPreview.cpp
   void GeneratePuzzlePieces(int side);
@@ -113,6 +114,7 @@ class GameOptionsView : public BaseView, public IRequestCallBack {
 
   float fTopOffset = 0;
   PieceMap mapPreviewPieces;
+  engine::Sprite* ptrTopTray = nullptr;
   engine::Sprite* ptrPictureFrame = nullptr;
   engine::Shape* ptrPreviewDrawNode = nullptr;
   PuzzleSelectDim* ptrPuzzleSelectDim = nullptr;

@@ -27,27 +27,23 @@ constexpr float kPreviewLineWidth = 2;
 bool GameOptionsView::init() {
   if (!BaseView::init()) return false;
   fTopOffset = ui::topOffset();
-  float y = addHeader();
+  float y = addHeader(height() - fTopOffset);
   y = addPictureFrame(y);
   addRewardIndicator();
   y = addSelector(y);
   y = addRotationSwitch(y);
-  addPlayButton(y);
+  keepInView(addPlayButton(y));
   Cleanup();
   return true;
 }
 
-float GameOptionsView::addHeader() {
-  const float top = height() - fTopOffset;
-  Sprite* tray = add(Sprite::create("TopTray.png"), {.anchor = anchor::kTop});
-  const float gap = 0.25f * tray->height();
-  // Where the frame crops the top, the bar comes down as far as the picture lets it; the rest has no room to follow.
-  tray->setPosition({width() / 2, std::clamp(engine::screen::visibleRect().top(), top - gap, top)});
+float GameOptionsView::addHeader(float top) {
+  ptrTopTray = add(Sprite::create("TopTray.png"), {.at = Vec2{width() / 2, top}, .anchor = anchor::kTop});
   const auto back = ui::button("BackButton.png", std::bind_front(&GameOptionsView::menuCallbackOnBack, this));
-  tray->add(Menu::create({back}), {.at = Vec2{back->width(), tray->height() / 2}});
-  tray->add(Label::create("Select Difficulty", ui::bold(ui::white(tray->height() * 0.5f))),
-            {.at = tray->size().centre()});
-  return top - tray->height() - gap;
+  ptrTopTray->add(Menu::create({back}), {.at = Vec2{back->width(), ptrTopTray->height() / 2}});
+  ptrTopTray->add(Label::create("Select Difficulty", ui::bold(ui::white(ptrTopTray->height() * 0.5f))),
+                  {.at = ptrTopTray->size().centre()});
+  return top - 1.25f * ptrTopTray->height();
 }
 
 float GameOptionsView::addPictureFrame(float top) {
@@ -96,8 +92,24 @@ float GameOptionsView::addRotationSwitch(float top) {
   return y;
 }
 
-void GameOptionsView::addPlayButton(float top) {
+float GameOptionsView::addPlayButton(float top) {
   const auto play = ui::button("PlayButton.png", {localized("start_game"), 0.4f},
                                std::bind_front(&GameOptionsView::OnStartGame, this));
   add(Menu::create({play}), {.at = Vec2{width() / 2, top - 1.2f * play->height() - fTopOffset / 2}});
+  return play->worldBounds().y;
+}
+
+// Where the frame crops the header, everything moves down as far as there is room, and then the header alone.
+void GameOptionsView::keepInView(float bottom) {
+  const engine::Rect visible = engine::screen::visibleRect();
+  const auto lower = [](Node& node, float distance) { node.setPosition(node.position() - Vec2{0, distance}); };
+  const auto croppedUpTo = [&](float room) {
+    return std::max(0.0f, std::min(ptrTopTray->bounds().top() - visible.top(), room));
+  };
+
+  const float drop = croppedUpTo(bottom - visible.y);
+  for (const auto& part : children()) {
+    if (part.get() != ptrBackground) lower(*part, drop);
+  }
+  lower(*ptrTopTray, croppedUpTo(ptrTopTray->bounds().y - ptrPictureFrame->bounds().top()));
 }

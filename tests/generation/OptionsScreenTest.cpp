@@ -243,6 +243,18 @@ TEST_F(OptionsScreen, LeavingCancelsTheStartAndReleasesWhatWasCut) {
   EXPECT_EQ(savedGame().puzzleId, kNoPuzzleId);
 }
 
+TEST_F(OptionsScreen, HandsThePiecesToTheGameScreenGameAfterGame) {
+  player.startPuzzle({.side = 6});
+  EXPECT_FALSE(player.isOpen(kViewWaitPopup));
+  expectCut(6, 0);
+
+  player.startPuzzle({.side = 4, .picture = {.index = 1}});
+  expectCut(4, 1);
+
+  player.continuePuzzle();
+  expectCut(6, 0);
+}
+
 class MissingPicture : public OptionsScreen {
  protected:
   MissingPicture() {
