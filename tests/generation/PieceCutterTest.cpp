@@ -47,8 +47,13 @@ class Cutter : public testing::Test {
 };
 
 TEST_F(Cutter, GivesExactlyTheReferencePixelsAtEveryGrid) {
-  cv::imwrite(file, noise({1200, 1200}));
+  cv::imwrite(file, noise({480, 480}));
   for (const int side : kGridSizes) expectTheReferencePixels(side, 100 + side);
+}
+
+TEST_F(Cutter, GivesExactlyTheReferencePixelsAtTheGamesPictureSize) {
+  cv::imwrite(file, noise({1200, 1200}));
+  for (const int side : {4, 20}) expectTheReferencePixels(side, 100 + side);
 }
 
 TEST_F(Cutter, GivesTheReferencePixelsForAnOddSizedPictureWithTranslucentParts) {
