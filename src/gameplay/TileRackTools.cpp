@@ -7,6 +7,7 @@
 #include "gameplay/GameGrid.h"
 #include "gameplay/MoveoutHelper.h"
 #include "gameplay/TileRack.h"
+#include "generation/GameOptionsView.h"
 
 using namespace engine;
 
@@ -106,7 +107,7 @@ void TileRack::SetPuzzleScaleMode(_MagnifyPuzzleState state) {
 void TileRack::ShowPuzzleImage(bool show) {
   if (show) cancelDrags();
   if (show && !ptrPicture->child(kTagPicture)) {
-    const std::string file = files::writableFolder() + "Image4Puzzle.png";
+    const std::string file = files::writableFolder() + kPuzzleImageFile;
     textures::forget(file);
     ptrPicture->add(Sprite::create(file), {.at = ptrPicture->size().centre(), .z = 1, .tag = kTagPicture})
         ->scaleToFill(ptrPicture->size());
