@@ -5,6 +5,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/LanguageManager.h"
 #include "database/LocalDBManager.h"
+#include "economy/DailyPuzzleManager.h"
 #include "economy/EconomyManager.h"
 #include "online/CommandsManagers.h"
 #include "online/LoginManager.h"
@@ -26,6 +27,7 @@ void GameManager::InitializeStep4() {
 }
 
 void GameManager::InitializeStep5() {
+  DailyPuzzleManager::getInstance()->Initialize();
   GlobalCommandsManager::getInstance()->Initialize();
   LocalNotificationManager::getInstance()->Initialize();
 }

@@ -8,6 +8,8 @@
 #include "core/services/GlobalSettingManager.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
+#include "economy/DailyPuzzleManager.h"
+#include "economy/DailyRewardManager.h"
 #include "economy/RatingManager.h"
 #include "gameplay/MoveoutHelper.h"
 #include "generation/GeneratePuzzleHelper.h"
@@ -47,4 +49,7 @@ void LoadingView::PerformInitLoadingTask9() {
   Notifications::GetLaunchNotificationType();
 }
 
-void LoadingView::PerformDailyTasks() {}
+void LoadingView::PerformDailyTasks() {
+  DailyRewardManager::getInstance()->Initialize();
+  DailyPuzzleManager::getInstance()->Initialize();
+}

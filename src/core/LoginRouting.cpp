@@ -5,6 +5,7 @@
 #include "database/LocalDBManager.h"
 #include "economy/AdManager.h"
 #include "economy/BannerAdManager.h"
+#include "economy/DailyRewardManager.h"
 #include "online/LoginManager.h"
 #include "online/NetworkManager.h"
 
@@ -35,6 +36,7 @@ void ViewManager::OnLoginSuccess(EventLoginSuccess* event) {
   BannerAdManager::getInstance()->Initialize();
   switchView(kViewLevel);
   GlobalSettingManager::getInstance()->SetWaitForUserData(false);
+  DailyRewardManager::getInstance()->Initialize();
   fireEvent(EventHideWait());
 }
 

@@ -23,10 +23,15 @@
 #include "popups/NotificationPopupView.h"
 #include "popups/OptOutPopupView.h"
 #include "popups/PromoPopupView.h"
+#include "popups/PromptBuyPopupView.h"
 #include "popups/QuestView.h"
 #include "popups/RatingPopupView.h"
 #include "popups/SettingsPopupView.h"
+#include "screens/ChildlevelView.h"
 #include "screens/FTUELaunchView.h"
+#include "screens/LaunchView.h"
+#include "screens/LevelView.h"
+#include "screens/SublevelView.h"
 
 using namespace engine;
 
@@ -50,6 +55,13 @@ void ViewManager::LoadAllViews() {
   addView<FTUELaunchView>(kViewFTUELaunch);
 
   // The picture library.
+  addView<LaunchView>(kViewLaunch);
+  addView<LevelView>(kViewLevel);
+  addView<DPLevelView>(kViewDPLevel);
+  addView<SublevelView>(kViewSublevel);
+  addView<DPSublevelView>(kViewDPSublevel);
+  addView<ChildlevelView>(kViewChildlevel);
+  addView<DPChildlevelView>(kViewDPChildlevel);
 
   // A puzzle, and the quests.
   addView<GameView>(kViewGame);
@@ -72,6 +84,7 @@ void ViewManager::LoadAllViews() {
   addView<WaitPopupView>(kViewWaitPopup);
   shared->SetCustomMessagePopup(addView<MessagePopupView>(kViewMessagePopup));
   addView<ConsentPopupView>(kViewConsentPopup);
+  shared->SetPromptBuyPopup(addView<PromptBuyPopupView>(kViewPromptBuyPopup));
   addView<ChooseContinuePopupView>(kViewChooseContinuePopup);
 
   addOverlays();

@@ -103,6 +103,7 @@ struct EventChildlevelCompleted : EventBase {
 
 struct EventGameModeDailyPuzzle : EventBase {};
 struct EventDailyPuzzleAvailable : EventBase {};
+struct EventCalendarChecked : EventBase {};  // the daily puzzles are unlocked up to today
 
 // Login and start-up.
 

@@ -1,0 +1,62 @@
+#include "screens/LevelView.h"
+
+#include "android/FirebaseEventsManager.h"
+#include "core/services/AudioManager.h"
+#include "core/views/Ui.h"
+#include "core/views/ViewManager.h"
+#include "database/LocalDBManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kHeightInRow = 0.9f;
+}
+
+void LevelView::LoadDataInUI() {
+  showLevels(grid::ofCategories);
+  askForConsentOnce();
+}
+
+void LevelView::showLevels(GridRule rule) {
+  Menu::Items tiles;
+  for (const _LevelData& level : model_.getLevelData()) tiles.push_back(AddLevelItem(level));
+  grid().show(tiles, rule, kHeightInRow);
+  showBalance();
+  AudioManager::getInstance()->PlayMainTheme();
+}
+
+Ref<MenuItem> LevelView::AddLevelItem(const _LevelData& level) {
+  const auto holder = Sprite::create("ImageHolderBorder_1.png");
+  const float side = 0.88f * holder->width();
+  holder->setUserData(level.levelId);
+  holder->add(Sprite::create(level.icon), {.at = holder->size().centre()})->scaleToFill({side, side});
+  tile::addCaption(*holder, level.name, 0.12f, 0.1f);
+  mapLevelNames[level.levelId] = level.name;
+
+  const auto item = ui::button(holder, std::bind_front(&LevelView::menuCallbackOnSelectLevel, this));
+  item->setUserData(level.levelId);
+  return item;
+}
+
+void LevelView::askForConsentOnce() {
+  if (bConsentShown || !LocalDBManager::getInstance()->IsFirstInstall()) return;
+  ViewManager::GetInstance()->showPopupView(kViewConsentPopup);
+  FirebaseEventsManager::LogEventOneParam("event_readyfor_play", "ready", 0);
+  bConsentShown = true;
+}
+
+void LevelView::menuCallbackOnSelectLevel(Node* tile) {
+  if (tile && !tile::isLocked(*tile))
+    controller_.triggerSublevelView(tile->userData(), mapLevelNames[tile->userData()]);
+}
+
+Ref<MenuItem> DPLevelView::AddLevelItem(const _LevelData& year) {
+  const auto item = LevelView::AddLevelItem(year);
+  if (!year.unlocked) tile::addLockOverlay(*item, "DPLocked_1.png", 1);
+  return item;
+}
+
+void DPLevelView::onCalendarChecked(EventCalendarChecked*) {
+  model_.LoadData();
+  removeLocksOfUnlocked(model_.getLevelData());
+}
