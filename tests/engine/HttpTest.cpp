@@ -2,6 +2,9 @@
 
 #include "engine/net/Http.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+#include "support/Folders.h"
 #include "support/HttpServer.h"
 
 namespace http = engine::http;
@@ -55,6 +58,21 @@ TEST(Http, FollowsRedirectsButNeverToALocalFile) {
   EXPECT_FALSE(fetch({.url = server.url()}).succeeded);
   EXPECT_FALSE(fetch({.url = "file:///etc/hostname"}).succeeded);
   EXPECT_FALSE(fetch({.url = ""}).succeeded);
+}
+
+TEST(Http, AServerWithACertificateOfItsOwnMakingIsRefused) {
+  const support::TemporaryFolder folder;
+  engine::openLog(folder.path() + "log");
+  const std::string serveOnce =
+      "cd " + folder.path() +
+      " && openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout key -out server.pem 2>errors"
+      " && timeout 60 openssl s_server -key key -no_dhe -www -naccept 1 -accept 127.0.0.1:0 2>errors";
+  const std::unique_ptr<FILE, int (*)(FILE*)> server(popen(serveOnce.c_str(), "r"), pclose);
+  int port = 0;
+  ASSERT_EQ(std::fscanf(server.get(), "ACCEPT 127.0.0.1:%d", &port), 1);
+
+  EXPECT_FALSE(fetch({.url = "https://127.0.0.1:" + std::to_string(port)}).succeeded);
+  EXPECT_THAT(*engine::files::read(folder.path() + "log"), testing::HasSubstr("peer certificate"));
 }
 
 }  // namespace
