@@ -3,12 +3,13 @@
 #include "core/events/Events.h"
 #include "database/GameRecords.h"
 #include "economy/CompletionReward.h"
+#include "gameplay/GameReplyHandler.h"
 
 class GameModel;
 class GameView;
 
 // Starts the game that the options screen announces, and pays for it when it is finished.
-class GameController {
+class GameController final : public GameReplyHandler {
  public:
   GameController(GameView* view, GameModel* model) : ptrView(view), ptrModel(model) {}
 

@@ -9,6 +9,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "support/Folders.h"
+#include "support/Headless.h"
 
 namespace audio = engine::audio;
 namespace files = engine::files;
@@ -80,6 +81,17 @@ TEST_F(Audio, MusicAndOneCopyOfAnEffectPerFrameReachTheSpeaker) {
 
   audio::shutDown();
   EXPECT_THAT(*files::read("log"), HasSubstr("audio: cannot decode"));
+}
+
+TEST_F(Audio, ThePackagedKindsOfSoundDecode) {
+  support::runHeadless();
+  audio::preloadMusic("sounds/Main.mp3");
+  audio::preloadEffect("sounds/sfx/click.mp3");
+  audio::playMusic("sounds/Main.mp3", false);
+  EXPECT_TRUE(audio::isMusicPlaying());
+  audio::shutDown();
+
+  EXPECT_EQ(files::read(folder.path() + "log"), "audio: music sounds/Main.mp3\n");
 }
 
 TEST_F(Audio, WithoutASoundCardEverythingWorksSilently) {

@@ -5,7 +5,7 @@
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
 #include "economy/QuestManager.h"
-#include "gameplay/GameReplyHandler.h"
+#include "gameplay/GameView.h"
 #include "generation/GeneratePuzzleHelper.h"
 #include "online/CommandsManagers.h"
 #include "online/GameServer.h"
@@ -38,8 +38,7 @@ class Replies : public GameServer {
   }
 
   LocalDBManager& database = *LocalDBManager::getInstance();
-  struct Game final : GameReplyHandler {
-  } game;
+  GameController& game = player.view<GameView>(kViewGame).controller();
 };
 
 TEST_F(Replies, TheLoginsTypeAndStatusDecideWhoIsLoggedInAndPaid) {

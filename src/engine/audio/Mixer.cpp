@@ -22,6 +22,12 @@ void silenceAlsa() {
   if (setHandler) setHandler(ignoreAlsaError);
 }
 
+// Mix_LoadWAV leaves a file open when it does not know its format.
+Mix_Chunk* decodeEffect(const char* path) {
+  const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> file(SDL_RWFromFile(path, "rb"), SDL_RWclose);
+  return Mix_LoadWAV_RW(file.get(), /*freesrc=*/0);
+}
+
 // A failure is cached too, so that it is logged once.
 template <class Cache, class Sound>
 Sound* loadOnce(Cache& cache, const std::string& path, Sound* (*load)(const char*), void (*release)(Sound*)) {
@@ -62,7 +68,7 @@ void Mixer::playMusic(const std::string& path, bool loop) {
   if (Mix_Music* music = loadMusic(path)) Mix_PlayMusic(music, loop ? kForever : 1);
 }
 
-Mix_Chunk* Mixer::loadEffect(const std::string& path) { return loadOnce(effects_, path, Mix_LoadWAV, Mix_FreeChunk); }
+Mix_Chunk* Mixer::loadEffect(const std::string& path) { return loadOnce(effects_, path, decodeEffect, Mix_FreeChunk); }
 
 void Mixer::playEffect(EffectId effect, const std::string& path, bool loop) {
   Mix_Chunk* samples = loadEffect(path);
