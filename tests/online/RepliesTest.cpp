@@ -121,9 +121,11 @@ TEST_F(Replies, APictureReplyMarksThePictureOrRestoresASocialPlayer) {
   ask(completed, &game, replaced(update, "1", R"("1")"), game.contextOfPicture(5));
   ask(completed, &game, update, game.contextOfPicture(6), 400);
   EXPECT_EQ(coins(), before);
+  EXPECT_NE(player.screen(), kViewLaunch);
 
   ask(completed, &game, update, game.contextOfPicture(7));
 
+  EXPECT_EQ(player.screen(), kViewLaunch);
   expectPlayerStateStored();
   EXPECT_EQ(sql("SELECT Started, Completed FROM Childlevel WHERE Childlevelid BETWEEN 4 AND 7"), "1|0; 0|1; 0|0; 0|0");
 }
