@@ -40,11 +40,15 @@ bool QuestView::init() {
   return true;
 }
 
+// The list's window reaches up to the header, so that tiles leave under the bar and not in mid-air.
 void QuestView::addList() {
   const bool lowResolution =
       currentResolutionSet() == ResolutionSet::kMid && GlobalSettingManager::getInstance()->IsAndroidLowResDevice();
   const float drop = (lowResolution ? 4 : 3) * Sprite::measure("BackButton.png").height + 2 * ui::topOffset();
-  ptrList = add(ScrollView::create(size()), {.at = Vec2{width() / 2, height() - drop}, .anchor = anchor::kTop});
+  const float top = ptrHeader->bounds().y;
+  fTopMargin = top - (height() - drop);
+  ptrList =
+      add(ScrollView::create({width(), height() + fTopMargin}), {.at = Vec2{width() / 2, top}, .anchor = anchor::kTop});
 }
 
 void QuestView::LoadDataInUI() {
@@ -65,11 +69,12 @@ void QuestView::fillList() {
   const float column = nQuestCount * 1.03f * tile;
   Node* content = ptrList->content();
   content->removeAllChildren();
-  ptrList->setContentHeight(column + kRoomAround.current() * tile);
+  ptrList->setContentHeight(fTopMargin + column + kRoomAround.current() * tile);
 
   const auto menu = CustomMenu::createWithArraySpecial(tiles);
   menu->alignVertically(kTileGap);
-  content->add(menu, {.at = Vec2{width() / 2, content->height() - column / 2 - kRoomAbove.current() * tile}});
+  content->add(menu,
+               {.at = Vec2{width() / 2, content->height() - fTopMargin - column / 2 - kRoomAbove.current() * tile}});
 }
 
 void QuestView::ScrollToGivenLevel(int level) {

@@ -34,6 +34,7 @@ class QuestView : public BaseView {
 
   HeaderBar* ptrHeader = nullptr;
   engine::ScrollView* ptrList = nullptr;
+  float fTopMargin = 0;  // from the header to where the tiles begin
   int nQuestCount = 0;
 
   Subscription economyChanged_{this, &QuestView::OnEconomyChanged};

@@ -33,6 +33,7 @@ bool SettingsPopupView::init() {
                                 std::bind_front(&SettingsPopupView::valueSoundChanged, this));
   enableSwitches(false);
 
+  frame()->add(ui::divider(), {.at = frameSize().at(0.5f, 0.56f)});
   addLinks();
   makeSocialButton();
   return true;

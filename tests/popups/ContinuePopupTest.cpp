@@ -1,36 +1,29 @@
-#include <gtest/gtest.h>
-
-#include "support/Player.h"
+#include "Fixture.h"
 
 namespace {
 
 // Notes each answer, and whether the popup was still open when it came.
-struct ContinuePopup : testing::Test {
-  void open() {
-    player.views().showPopupView(kViewChooseContinuePopup);
-    player.wait(0.3f);
-  }
+struct ContinuePopup : Popups {
   void note(std::string answer) { answers.push_back(player.isOpen(kViewChooseContinuePopup) ? "too early" : answer); }
   void onContinue(EventLoadExistingPuzzle*) { note("continue"); }
   void onNew(EventLoadNewGamePuzzle*) { note("new"); }
 
-  support::Player player;
   std::vector<std::string> answers;
   Subscription continued{this, &ContinuePopup::onContinue};
   Subscription renewed{this, &ContinuePopup::onNew};
 };
 
 TEST_F(ContinuePopup, EachButtonClosesItAndThenAnswersOnce) {
-  open();
+  open(kViewChooseContinuePopup);
   player.tapText("Start New");
-  open();
+  open(kViewChooseContinuePopup);
   player.tapText("Continue");
 
   EXPECT_EQ(answers, (std::vector<std::string>{"new", "continue"}));
 }
 
 TEST_F(ContinuePopup, ItsUnseenCloseButtonClosesItWithoutAnAnswer) {
-  open();
+  open(kViewChooseContinuePopup);
   EXPECT_EQ(player.image("PopupCloseButton.png"), nullptr);
 
   const engine::Rect frame = player.image("Popupsmallbackground.png")->worldBounds();

@@ -19,9 +19,7 @@ void TitledPopupView::addMessage(const std::string& key, float shareOfTitle) {
 }
 
 Sprite* TitledPopupView::addBanner() {
-  Sprite* banner = frame()->add(Sprite::create("FreeBanner.png"), {.at = belowTop(3) - Vec2{0, messageSize().height}});
-  banner->setColor(kBlack);
-  return banner;
+  return frame()->add(ui::divider(), {.at = belowTop(3) - Vec2{0, messageSize().height}});
 }
 
 void TitledPopupView::addButtons(const Menu::Items& items, float raise) {

@@ -50,6 +50,12 @@ Ref<CustomMenuItemSprite> button(const std::string& image, const Caption& captio
 
 Ref<MenuItem> spacer(Size size) { return MenuItem::create(Sprite::spacer(size)); }
 
+Ref<Sprite> divider() {
+  const auto banner = Sprite::create("FreeBanner.png");
+  banner->setColor(kBlack);
+  return banner;
+}
+
 Ref<Switch> onOffSwitch(Switch::Handler onChanged) {
   const std::string track = "Switch_bg.png";
   const TextStyle style = white(Sprite::measure(track).height * 0.5f);

@@ -37,6 +37,9 @@ engine::Ref<CustomMenuItemSprite> button(const std::string& image, const Caption
 // A menu item that only takes room.
 engine::Ref<engine::MenuItem> spacer(engine::Size size);
 
+// The faint ornament between two parts of a popup.
+engine::Ref<engine::Sprite> divider();
+
 // Starts off.
 engine::Ref<engine::Switch> onOffSwitch(engine::Switch::Handler onChanged);
 
