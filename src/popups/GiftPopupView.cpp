@@ -17,8 +17,8 @@ constexpr float kBoxGap = 0.2f;  // in widths of a closed box
 constexpr float kPeak = 1.5f;
 constexpr float kShown = 0.5f;
 
-// Grown to twice their size, several rewards need more room than a box's width each.
-constexpr float kShownSpread = 1.4f;
+// Grown to twice their size, rewards stand at least this many box widths apart.
+constexpr float kShownDistance = 1.4f;
 
 // -1 for the left, 0 for the middle, 1 for the right.
 float sideOf(std::size_t index, std::size_t count) { return count == 1 ? 0 : 2.0f * index / (count - 1) - 1; }
@@ -83,14 +83,16 @@ bool GiftPopupView::offer(const std::vector<_QuestReward>& rewards, const std::v
   std::vector<_QuestReward> shown = rewards;
   std::erase_if(shown, [](const _QuestReward& reward) { return reward.amount < 1 || pictureOf(reward.kind).empty(); });
   const std::size_t count = std::min(shown.size(), kMostRewards);
-  for (std::size_t index = 0; index < count; ++index) fill(slots_[index], shown[index], sideOf(index, count));
+  for (std::size_t index = 0; index < count; ++index) fill(index, count, shown[index]);
 
   ShowRewards(count > 0 ? boxes : std::vector<BoxColour>{});
   return count > 0;
 }
 
-void GiftPopupView::fill(const Slot& slot, const _QuestReward& reward, float side) {
-  const Vec2 showPoint = aboveRewardPoint(kShownSpread * side, kShown);
+void GiftPopupView::fill(std::size_t index, std::size_t count, const _QuestReward& reward) {
+  const Slot& slot = slots_[index];
+  const float side = sideOf(index, count);
+  const Vec2 showPoint = aboveRewardPoint(count == kMostRewards ? kShownDistance * side : side, kShown);
   slot.picture->setImage(pictureOf(reward.kind));
   slot.amount->setText(format("+%d", reward.amount));
   slot.amount->setPosition({showPoint.x, slot.amount->height()});

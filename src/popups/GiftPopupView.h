@@ -54,7 +54,7 @@ class GiftPopupView : public TitledPopupView {
 
   void addBoxes(engine::Vec2 row);
   void addSlots();
-  void fill(const Slot& slot, const _QuestReward& reward, float side);
+  void fill(std::size_t index, std::size_t count, const _QuestReward& reward);
   static void AddRewardShine(engine::Sprite& reward);
   void ShowRewards(const std::vector<BoxColour>& boxes);
   void showAmounts(std::size_t count);

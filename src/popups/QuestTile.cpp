@@ -27,15 +27,18 @@ Ref<QuestTile> QuestTile::create(const _QuestData& quest, Button::Handler onClai
   tile->setImage("LevelTile.png");
   tile->setColor(kBlack);
   tile->setOpacity(kTileOpacity);
-
-  const float middle = tile->addTexts(quest);
-  if (quest.progress < quest.target) {
-    tile->addProgress(quest, middle);
-  } else {
-    tile->addClaimButton(quest.id, middle, std::move(onClaim));
-  }
-  tile->addRewards(quest.rewards);
+  tile->AddSublevelItems(quest, std::move(onClaim));
   return tile;
+}
+
+void QuestTile::AddSublevelItems(const _QuestData& quest, Button::Handler onClaim) {
+  const float middle = addTexts(quest);
+  if (quest.progress < quest.target) {
+    addProgress(quest, middle);
+  } else {
+    addClaimButton(quest.id, middle, std::move(onClaim));
+  }
+  addRewards(quest.rewards);
 }
 
 TextStyle QuestTile::textStyle(float shareOfHeight, float outline) const {
@@ -46,7 +49,7 @@ float QuestTile::addTexts(const _QuestData& quest) {
   const TextStyle style = textStyle(0.1f);
   const float line = Label::lineHeight(style);
   add(Label::create(quest.questType == _QuestData::kDaily ? "Daily Quest" : "Quest", style),
-      {.at = Vec2{width() / 2, height() - 0.5f * line}});
+      {.at = Vec2{width() / 2, height() - 0.75f * line}});
   add(Label::create(quest.name, style), {.at = Vec2{width() / 2, height() - 2 * line}});
   return height() - 2 * line - 3 * measure(kBarImage).height;
 }

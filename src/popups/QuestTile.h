@@ -11,6 +11,7 @@ class QuestTile : public engine::Sprite {
   static engine::Ref<QuestTile> create(const _QuestData& quest, engine::Button::Handler onClaim);
 
  private:
+  void AddSublevelItems(const _QuestData& quest, engine::Button::Handler onClaim);
   engine::TextStyle textStyle(float shareOfHeight, float outline = 0) const;
   float addTexts(const _QuestData& quest);  // gives the height of the progress bar's middle
   void addProgress(const _QuestData& quest, float y);

@@ -58,10 +58,7 @@ void QuestView::LoadDataInUI() {
 
 void QuestView::fillList() {
   Menu::Items tiles;
-  for (const auto& [id, quest] : QuestManager::getInstance()->GetAllQuests()) {
-    tiles.push_back(MenuItem::create(QuestTile::create(quest, std::bind_front(&QuestView::OnRewardClaim, this))));
-    tiles.back()->setUserData(id);
-  }
+  for (const auto& [id, quest] : QuestManager::getInstance()->GetAllQuests()) AddLevelItem(quest, tiles);
   if (tiles.empty()) return;
   nQuestCount = static_cast<int>(tiles.size());
 
@@ -75,6 +72,11 @@ void QuestView::fillList() {
   menu->alignVertically(kTileGap);
   content->add(menu,
                {.at = Vec2{width() / 2, content->height() - fTopMargin - column / 2 - kRoomAbove.current() * tile}});
+}
+
+void QuestView::AddLevelItem(const _QuestData& quest, Menu::Items& tiles) {
+  tiles.push_back(MenuItem::create(QuestTile::create(quest, std::bind_front(&QuestView::OnRewardClaim, this))));
+  tiles.back()->setUserData(quest.id);
 }
 
 void QuestView::ScrollToGivenLevel(int level) {

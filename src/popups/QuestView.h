@@ -6,6 +6,7 @@
 #include "core/views/BaseView.h"
 #include "database/RewardRecords.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Menu.h"
 #include "engine/widgets/ScrollView.h"
 
 class HeaderBar;
@@ -31,6 +32,7 @@ class QuestView : public BaseView {
  private:
   void addList();
   void fillList();
+  void AddLevelItem(const _QuestData& quest, engine::Menu::Items& tiles);
 
   HeaderBar* ptrHeader = nullptr;
   engine::ScrollView* ptrList = nullptr;

@@ -83,7 +83,7 @@ TEST_F(DailyGift, TheBackKeyDoesNotLoseAnOpenedBoxNorTheNextPopupsSlot) {
 }
 
 TEST_F(DailyGift, StaysUnclaimedAndUnannouncedWhileItCannotBeStored) {
-  for (const char* table : {"UserDetails", "DailyBenefitsData"}) {
+  for (const char* table : {"UserData", "DailyBenefitsData"}) {
     SCOPED_TRACE(table);
     offer(_DailyRewards::kCoins, 50);
     sql(engine::format("CREATE TRIGGER Refuse BEFORE UPDATE ON %s BEGIN SELECT RAISE(ABORT, 'full'); END", table));

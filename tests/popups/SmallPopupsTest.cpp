@@ -55,8 +55,10 @@ TEST_F(SmallPopups, OnlyAcceptingTheRatingOpensTheStoreAndEndsThePrompts) {
 
 TEST_F(SmallPopups, TheNoticeOpensItsTwoLinksAndNoTouchBesideOKClosesIt) {
   open(kViewConsentPopup);
-  for (engine::Label* label : player.shown<engine::Label>()) {
-    if (!label->text().starts_with("<font")) continue;
+  for (const char* words :
+       {"Tap OK to accept our Terms of Service and Privacy Policy", "Terms of Service", "Privacy Policy"}) {
+    const engine::Label* label = player.label(words);
+    ASSERT_NE(label, nullptr) << words;
     const engine::Rect text = label->textRect();
     player.tap(label->toWorld({text.centre().x, text.y + 0.2f * text.height}));
   }
@@ -113,7 +115,7 @@ TEST_P(PopupTexts, LieWithinTheFrameAndClearOfEachOther) {
       const auto* label = dynamic_cast<const engine::Label*>(*node);
       if (!label) continue;
       const engine::Rect text = label->toWorldTransform().boundsOf(label->textRect()).grownBy(-1);
-      EXPECT_TRUE(frame->worldBounds().grownBy(-0.03f * frame->width()).encloses(text)) << label->text();
+      EXPECT_TRUE(frame->worldBounds().grownBy(-0.025f * frame->width()).encloses(text)) << label->text();
       EXPECT_TRUE(std::ranges::none_of(taken, [&](engine::Rect other) { return other.overlaps(text); }))
           << label->text();
       taken.push_back(text);

@@ -56,6 +56,7 @@ void listLastQuests(Player& player) {
 auto claim(float seconds) {
   return [=](Player& player) {
     listLastQuests(player);
+    player.wait(10);  // for the toast of the completed quests to pass
     player.tapText("Claim!");
     player.wait(seconds);
   };
