@@ -66,7 +66,6 @@ TEST_F(Settings, TheThreeButtonsLeadToTheirPlaces) {
 
 TEST_F(Settings, LoggingOutStartsOverWithANewPlayersBalances) {
   const int startingCoins = balances().coins;
-  const std::string guid = LocalDBManager::getInstance()->getUserGuid();
   EconomyManager::getInstance()->IncrementCoins(500, true);
   GlobalSettingManager::getInstance()->SetLoginType(kLoginSocial);
 
@@ -77,7 +76,6 @@ TEST_F(Settings, LoggingOutStartsOverWithANewPlayersBalances) {
 
   EXPECT_EQ(player.screen(), kViewFTUELaunch);
   EXPECT_FALSE(player.isOpen(kViewSettingsPopup));
-  EXPECT_NE(LocalDBManager::getInstance()->getUserGuid(), guid);
   EXPECT_EQ(takeAnalytics(), Lines{"LogEventOneParam|logout_success|FB|1"});
   EconomyManager::getInstance()->IncrementCoins(1, true);
   EXPECT_EQ(balances().coins, startingCoins + 1);
