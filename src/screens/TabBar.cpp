@@ -11,7 +11,8 @@ using namespace engine;
 namespace {
 
 // In tab heights.
-constexpr float kHeaderUnit = 0.1f;
+constexpr float kHeaderUnit = 0.06f;
+constexpr float kLedgeRise = 0.18f;
 constexpr float kRingRise = 1.0f / 3;
 
 struct TabImages {
@@ -52,11 +53,13 @@ TabBar::TabBar(Tab selected, const Callbacks& callbacks) : tab_(Sprite::measure(
   add(Menu::row(tabs, 0.2f * (width - 4 * tab_.width)), {.at = Vec2{width / 2, middle_}});
 }
 
-// The list ends behind the tabs; the ledge gives that edge a reason.
+// The tabs would be hard to read over pictures.
 void TabBar::addLedge() {
   Sprite* ledge = add(Sprite::create("TopTray.png"), {.anchor = anchor::kBottomLeft});
   ledge->setFlippedY(true);
-  ledge->setSize({screen::size().width, middle_});
+  ledge->setSize({screen::size().width, ledgeTop()});
 }
+
+float TabBar::ledgeTop() const { return middle_ + (0.5f + kLedgeRise) * tab_.height; }
 
 float TabBar::top() const { return middle_ + (0.5f + kRingRise) * tab_.height; }

@@ -14,8 +14,8 @@ class TabBar : public engine::Node {
 
   TabBar(Tab selected, const Callbacks& callbacks);
 
-  float ledgeTop() const { return middle_; }  // nothing shows below this height
-  float top() const;                          // of the selected tab's ring
+  float ledgeTop() const;  // nothing shows below this height
+  float top() const;       // of the selected tab's ring
 
  private:
   void addLedge();

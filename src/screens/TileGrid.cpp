@@ -14,7 +14,7 @@ constexpr float kColumnGap = 0.2f;  // in tile widths
 // In tile heights.
 constexpr float kCaptionDepth = 0.18f;
 constexpr float kLeastMargin = 0.07f;
-constexpr float kMostMargin = 0.12f;
+constexpr float kMostMargin = 0.09f;
 
 }  // namespace
 

@@ -70,8 +70,9 @@ void showList(Player& player, _viewtypes screen, int tileCount) {
     daily ? fireEvent(EventDPLevelChanged(1, "")) : fireEvent(EventLevelChanged(1, ""));
   } else if (screen == kViewLaunch) {
     fillPictures("Childlevel", tileCount);
-    sql("UPDATE PuzzleData SET CurrentPlayMode = 1, Percent = Childlevelid * 31 % 100 WHERE PuzzleType = 4 AND "
-        "Childlevelid IN (SELECT Childlevelid FROM Childlevel)");
+    sql("UPDATE PuzzleData SET Percent = Childlevelid * 31 % 100, CurrentPlayMode = PuzzleType = 4 AND Childlevelid "
+        "<= " +
+        std::to_string(tileCount));
   } else {
     fillPictures(twin + "Childlevel", tileCount);
     daily ? fireEvent(EventSwitchDPSubLevel(1, "", 1, 1, 0, tileCount, "", ""))

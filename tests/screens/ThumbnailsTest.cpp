@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "engine/net/Http.h"
+#include "engine/system/Files.h"
+#include "online/ServerAddresses.h"
+#include "support/Database.h"
+#include "support/HttpServer.h"
+#include "support/LibraryScreens.h"
+#include "support/OptionsScreen.h"
+#include "support/Zip.h"
+
+using namespace engine;
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+// The first collection has five pictures.
+class Thumbnails : public testing::Test {
+ protected:
+  Thumbnails() {
+    serveContent();
+    ServerAddresses::pointAllAt(server.url() + "/");
+  }
+
+  void serveContent() { server.serveFolder(buildFolder() + "content/"); }
+
+  void open(int collection = 1) {
+    fireEvent(EventSwitchSubLevel(1, "Landscapes", collection, 1, 0, 5, "By the Water", ""));
+    player.views().switchView(kViewChildlevel);
+  }
+
+  void download() {
+    open();
+    waitForThumbnails(player);
+  }
+
+  std::size_t spinners() const { return player.images("LoadProgress.png").size(); }
+  static std::string thumbnail(int index) { return Picture{.index = index}.record().fetchURL; }
+  static std::string recorded() { return sql("SELECT count(*) FROM Childlevel WHERE Icon = FetchURL"); }
+
+  Player player{{.serveContent = false}};
+  HttpServer server;
+};
+
+TEST_F(Thumbnails, ArriveInOneArchiveAndAreNotAskedForAgain) {
+  open();
+  EXPECT_EQ(spinners(), 5u);
+  waitForThumbnails(player);
+  player.wait(2);
+
+  EXPECT_THAT(server.paths(), ElementsAre("/data/landscapes/by-the-water/msd/by-the-water.zip"));
+  EXPECT_EQ(recorded(), "5");
+  EXPECT_EQ(player.images("PriceInd.png").size(), 5u) << "a tile that is placed twice keeps one price tag";
+  EXPECT_EQ(player.images(thumbnail(4)).size(), 1u);
+  EXPECT_THAT(player.log(), testing::Contains(testing::EndsWith(
+                                "In ChildlevelView::OnScheduleUpdateChildImage() method loc 4 loadDataIndex=4")));
+
+  open();
+  player.wait(0.05f);
+  for (std::size_t left = 5; left > 0; --left) {
+    EXPECT_EQ(spinners(), left);
+    player.wait(0.2f);
+  }
+  EXPECT_EQ(spinners(), 0u);
+  EXPECT_EQ(server.paths().size(), 1u);
+}
+
+TEST_F(Thumbnails, ThatHaveGoneFromTheDeviceComeBack) {
+  download();
+  for (int index = 0; index < 5; ++index) files::remove(player.dataFolder() + thumbnail(index));
+  std::atomic<bool> answer = false;
+  const std::string archive = *files::read(buildFolder() + "content" + server.paths().at(0));
+  server.handle([&](const HttpRequest&) {
+    answer.wait(false);
+    return HttpReply{.body = archive};
+  });
+
+  open();
+  player.wait(3);
+  EXPECT_EQ(spinners(), 5u);
+  answer = true;
+  answer.notify_all();
+
+  waitForThumbnails(player);
+}
+
+TEST_F(Thumbnails, ABadArchiveLeavesSpinnersAndTheNextVisitAsksAgain) {
+  const std::string archive = zipOf({{"a.jpg", std::string(1000, 'a')}});
+  const HttpReply replies[] = {{.status = 500},
+                               {.status = 400},
+                               {.body = archive, .delivery = HttpReply::Delivery::kCutOff},
+                               {.body = archive.substr(0, 600)}};
+  for (const HttpReply& reply : replies) {
+    server.script({reply});
+    const std::size_t asked = server.paths().size();
+    open();
+    player.wait(0.5f);
+    player.waitForDownloads();
+    player.wait(1.5f);
+    player.tap(tiles(player)[0].get());
+
+    EXPECT_GT(server.paths().size(), asked);
+    EXPECT_EQ(player.screen(), kViewChildlevel);
+    EXPECT_EQ(spinners(), 5u);
+    EXPECT_EQ(recorded(), "0");
+    player.tapImage("BackButton.png");
+    EXPECT_EQ(player.screen(), kViewSublevel);
+  }
+
+  serveContent();
+  download();
+}
+
+TEST_F(Thumbnails, AnArchiveThatArrivesAfterLeavingIsStillRecorded) {
+  open();
+  player.waitUntil([] { return http::isBusy(); });
+  player.pressBack();
+  player.waitForDownloads();
+
+  EXPECT_EQ(recorded(), "5");
+}
+
+TEST_F(Thumbnails, UnreadablePicturesAndOddStarsLeaveATileThatWorks) {
+  download();
+  files::write(player.dataFolder() + thumbnail(0), "not a picture");
+  sql("UPDATE Childlevel SET StarsWon = CASE Childlevelid WHEN 1 THEN 9 WHEN 2 THEN -4 WHEN 3 THEN 2 ELSE 0 END");
+
+  download();
+  EXPECT_FALSE(player.image(thumbnail(0)));
+  EXPECT_EQ(player.images("StarFilledHolder.png").size(), 5u);
+  tapTile(player, 0);
+  EXPECT_EQ(player.screen(), kViewGameOptions);
+
+  sql("UPDATE Level SET Icon = 'missing.jpg'");
+  fireEvent(EventFBLoginUpdatesAvailable());
+  player.pressBack();
+  tapTile(player, "Garden");
+  EXPECT_EQ(player.screen(), kViewSublevel);
+}
+
+TEST_F(Thumbnails, MyPuzzlesFetchesOneCollectionAVisitAndOpensTilesThatStillSpin) {
+  sql("UPDATE PuzzleData SET CurrentPlayMode = 1, Percent = 45 WHERE PuzzleType = 4 AND Childlevelid IN (1, 6)");
+  player.tapImage("MyPuzzleDown.png");
+  player.waitUntil([&] { return player.sees("45 %"); });
+  player.wait(2);
+  EXPECT_EQ(spinners(), 1u);
+  EXPECT_EQ(server.paths().size(), 1u);
+
+  player.tap(tiles(player).at(1).get());
+  EXPECT_EQ(player.screen(), kViewGameOptions);
+
+  player.views().switchView(kViewLaunch);
+  waitForThumbnails(player);
+}
+
+}  // namespace
