@@ -3,8 +3,10 @@
 #include "android/AdsAdMobManager.h"
 #include "core/events/Events.h"
 #include "core/services/AudioManager.h"
+#include "core/services/GlobalSettingManager.h"
 #include "economy/AdCommands.h"
 #include "economy/AdManager.h"
+#include "engine/app/Application.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ void onFullScreenAd(_enumAdType type, long state) {
     case Change::kClosed:
       requestNext(type);
       AudioManager::getInstance()->OnResumeBackgroundMusic();
+      // An ad that closes in the foreground has no return to come. The next one is a real visit, with its daily tasks.
+      if (engine::app::isAnimating()) GlobalSettingManager::getInstance()->SetIsAdPlayed(false);
       break;
   }
 }
