@@ -31,7 +31,7 @@ class ListLayout : public testing::TestWithParam<Size> {
     EXPECT_TRUE(open.encloses(first));
     EXPECT_LT(open.top() - first.top(), 0.15f * first.height);
 
-    tileGrid(player).jumpToPercent(100);
+    scrollToEnd(player);
     const Rect last = withCaption(*tiles(player).back());
     EXPECT_TRUE(open.encloses(last));
     if (tileGrid(player).maxOffset() > 0) {
@@ -68,6 +68,7 @@ TEST_P(ListLayout, EveryRowOfEveryListCanBeReached) {
 // The four design sizes, then frames that crop much of them.
 INSTANTIATE_TEST_SUITE_P(Frames, ListLayout,
                          testing::Values(Size{640, 1136}, Size{1200, 1920}, Size{1536, 2048}, Size{1125, 2436},
-                                         Size{550, 1000}, Size{680, 1000}, Size{595, 1000}, Size{690, 1000}));
+                                         Size{550, 1000}, Size{680, 1000}, Size{595, 1000}, Size{690, 1000},
+                                         Size{430, 1000}));
 
 }  // namespace

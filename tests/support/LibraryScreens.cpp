@@ -11,6 +11,8 @@ using namespace engine;
 namespace support {
 namespace {
 
+constexpr int kMostStrokes = 20;
+
 // Leaves `count` rows, which repeat the first two.
 void fillTable(const std::string& table, const std::string& id, const std::string& columns, int count) {
   const auto number = std::to_string(count);
@@ -37,9 +39,10 @@ void waitForThumbnails(Player& player) {
 void scrollToEnd(Player& player) {
   const TileGrid& grid = tileGrid(player);
   // A little aslant, as a finger is: a stroke that is perfectly straight also presses the tile it began on.
-  for (float before = -1; grid.offset() > before + 1; player.wait(2)) {
-    before = grid.offset();
+  for (int stroke = 0; grid.offset() < grid.maxOffset() - 1; ++stroke) {
+    if (stroke == kMostStrokes) throw std::runtime_error("the list does not scroll to its end");
     player.drag(screen::size().at(0.3f, 0.3f), screen::size().at(0.35f, 0.7f));
+    player.wait(2);
   }
 }
 
