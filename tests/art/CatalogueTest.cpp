@@ -10,6 +10,7 @@
 #include "database/LocalDBManager.h"
 #include "engine/net/Http.h"
 #include "engine/system/Files.h"
+#include "screens/ArchivePath.h"
 #include "support/HttpServer.h"
 #include "support/Jvm.h"
 
@@ -141,10 +142,10 @@ class ServedCatalogue : public Catalogue {
   void addLevel(const _LevelData& level, bool daily) {
     icons.insert(level.icon);
     const auto collections = sublevels(level, daily);
-    addScreen(collections, daily ? "DP/" : "/");
+    addScreen(collections, daily ? archiveOfMonths : archiveOfCollections);
     for (const _SublevelData& collection : collections) {
       const auto rows = pictures(collection, daily);
-      addScreen(rows, "");
+      addScreen(rows, archiveOfPictures);
       for (const _ChildlevelData& picture : rows) {
         EXPECT_EQ(picture.image, picture.imageURL);
         fullSize.insert(picture.imageURL);
@@ -152,16 +153,12 @@ class ServedCatalogue : public Catalogue {
     }
   }
 
-  // A screen fetches one archive, found from its first row. The archive's name is what follows the first `marker` in
-  // that row's folder or, without a marker, the folder's own name.
+  // A screen fetches one archive, found from its first row.
   template <class Row>
-  void addScreen(const std::vector<Row>& rows, const std::string& marker) {
-    const std::string& path = rows.at(0).fetchURL;
-    const std::string folder = path.substr(0, path.rfind('/'));
-    const size_t start = marker.empty() ? folder.rfind('/') + 1 : folder.find(marker) + marker.size();
+  void addScreen(const std::vector<Row>& rows, ArchiveRule archiveOf) {
     for (const Row& row : rows) {
       EXPECT_EQ(row.icon, "") << "a screen waits only for the thumbnails of rows without an icon";
-      thumbnailsByArchive[folder + "/" + folder.substr(start) + ".zip"].insert(row.fetchURL);
+      thumbnailsByArchive[archiveOf(rows.at(0).fetchURL)].insert(row.fetchURL);
     }
   }
 
