@@ -1,5 +1,6 @@
 #include "core/services/Resolution.h"
 #include "core/views/Ui.h"
+#include "engine/scene/Screen.h"
 #include "gameplay/Celebration.h"
 #include "gameplay/GameGrid.h"
 #include "gameplay/GameView.h"
@@ -77,7 +78,7 @@ void GameView::addTopBar() {
       button(video, &GameView::menuCallbackShowRewardAd),
   });
   Sprite* bar = add(Sprite::create("TopTray.png"),
-                    {.at = Vec2{width() / 2, height() - ui::topOffset()}, .anchor = anchor::kTop, .z = kZButtons});
+                    {.at = Vec2{width() / 2, ui::headerTop()}, .anchor = anchor::kTop, .z = kZButtons});
   bar->add(menu, {.at = bar->size().centre()});
 }
 
@@ -152,6 +153,7 @@ void GameView::addBackgroundsPopup(Sprite& backgroundsImage) {
 void GameView::addActionsToggle() {
   const Ref<Sprite> image = Sprite::create("Tray_LeftShow.png");
   ptrToggleImage = image.get();
+  const Vec2 trayCorner{screen::visibleRect().x, ptrTray->position().y};  // narrow frames crop the tray's sides
   ptrToggle = add(Menu::create({button(image, &GameView::OnToggleShowPuzzleActions)}),
-                  {.at = ptrTray->position() + image->size().at(0.45f, 0.5f), .z = kZButtons});
+                  {.at = trayCorner + image->size().at(0.45f, 0.5f), .z = kZButtons});
 }

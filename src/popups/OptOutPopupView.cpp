@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr std::uint8_t kSmallPrintOpacity = 125;
+constexpr std::uint8_t kSmallPrintOpacity = 200;  // any paler and it is hard to read on the cream frame
 
 struct Paragraph {
   const char* key;

@@ -1,4 +1,5 @@
 #include "economy/EconomyManager.h"
+#include "engine/scene/Screen.h"
 #include "gameplay/Playing.h"
 
 namespace {
@@ -124,6 +125,21 @@ TEST_F(Tools, ThePictureHidesTheBoardAndWhatLayUnderItComesBack) {
   EXPECT_EQ(player.shown<Piece>().size(), 1u);
   EXPECT_EQ(table.whereIs({1, 1}), (Whereabouts{kLoose, {288, 288}}));
 }
+
+struct CroppedFrame : testing::TestWithParam<engine::Size> {};
+
+TEST_P(CroppedFrame, KeepsEveryButtonOfTheGameScreenInView) {
+  support::Player player({.screen = GetParam()});
+  player.startPuzzle();
+  player.tapImage("Tray_LeftShow.png");
+
+  for (const char* name : {"BackButton.png", "AdsButton.png", "Tray_RightShow.png", "MoveEdgesEmpty.png"}) {
+    const engine::Rect button = player.image(name)->worldBounds();
+    EXPECT_TRUE(engine::screen::visibleRect().encloses(button.grownBy(-0.2f * button.width))) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, CroppedFrame, testing::Values(engine::Size{600, 880}, engine::Size{560, 800}));
 
 TEST_F(Tools, ARewardedVideoEarnsOneHintAndTheNextHasToWait) {
   const int hints = balances().hints;

@@ -1,7 +1,5 @@
 #include "core/views/HeaderBar.h"
 
-#include <algorithm>
-
 #include "core/views/Ui.h"
 #include "database/LocalDBManager.h"
 #include "engine/scene/Screen.h"
@@ -18,11 +16,9 @@ HeaderBar::HeaderBar(const Layout& layout) {
   const Size window = screen::size();
   const Size button = measure("SettingsButton.png");
 
-  // Some frames crop more than the top offset allows for.
-  const float top = window.height - (layout.belowTopOffset ? ui::topOffset() : 0);
   setImage("TopTray.png");
   setAnchor(anchor::kTop);
-  setPosition({window.width / 2, std::min(top, screen::visibleRect().top())});
+  setPosition({window.width / 2, layout.belowTopOffset ? ui::headerTop() : screen::visibleRect().top()});
 
   Menu::Items items;
   for (const auto& [image, callback] : layout.buttons) {

@@ -1,5 +1,7 @@
 #include "core/views/Ui.h"
 
+#include <algorithm>
+
 #include "core/services/FontManager.h"
 #include "core/services/Resolution.h"
 #include "engine/scene/Screen.h"
@@ -72,5 +74,7 @@ float topOffset() {
   constexpr PerResolution<float> kShareOfHeight{.mid = 0, .sd = 0.01f, .hd = 0, .ssd = 0.05f};
   return screen::size().height * kShareOfHeight.current();
 }
+
+float headerTop() { return std::min(screen::size().height - topOffset(), screen::visibleRect().top()); }
 
 }  // namespace ui

@@ -46,4 +46,7 @@ engine::Ref<engine::Switch> onOffSwitch(engine::Switch::Handler onChanged);
 // How far below the top of the design area a screen's header hangs, to clear what tall and wide screens crop.
 float topOffset();
 
+// Where a header's top edge lies: at that offset, or lower on a frame that crops more.
+float headerTop();
+
 }  // namespace ui
