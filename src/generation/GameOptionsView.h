@@ -93,6 +93,7 @@ class GameOptionsView : public BaseView, public IRequestCallBack {
   void OnTriggerGeneratePuzzlePieces();
   bool GeneratePuzzlePieces();
   void OnTriggerLoadPuzzlePieces();
+  EventSublevelChanged announcement(const Start& start, int puzzleId) const;
   void cancelStart();
   void failForWantOfPicture();
   std::string picturePath() const;

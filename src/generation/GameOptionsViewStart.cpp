@@ -58,9 +58,8 @@ void GameOptionsView::StartPuzzleGeneration() {
 
   const bool online = NetworkManager::getInstance()->GetNetworkAvailable();
   FirebaseEventsManager::LogEventOneParam("internet_conn", online ? "YES" : "NO", 0);
-  if (online) return fetchPicture();
-  GlobalSettingManager::getInstance()->SetShowNoInternet(true);
-  failForWantOfPicture();
+  // The no-internet flag stays clear: with it, the network's return would log in anew and leave for the categories.
+  online ? fetchPicture() : failForWantOfPicture();
 }
 
 // A server that stays silent would use up all its attempts long after the player's patience.
@@ -134,24 +133,30 @@ bool GameOptionsView::GeneratePuzzlePieces() {
 }
 
 void GameOptionsView::OnTriggerLoadPuzzlePieces() {
-  // From here on the pieces are the game's, and leaving this screen must not release them.
-  const Start start = *std::exchange(start_, std::nullopt);
+  const Start start = *start_;
+  int puzzleId = savedGameState.puzzleId;
+  if (!start.continued && !LocalDBManager::getInstance()->markPuzzleStarted(
+                              nChildlevelId, start.size, start.mode, start.nCombinationIndex, puzzleId, bDailyPuzzle)) {
+    engine::log("The new game could not be recorded, and would lose every move");
+    return cancelStart();
+  }
 
+  start_.reset();  // from here on the pieces are the game's, and leaving this screen must not release them
+  fireEvent(announcement(start, puzzleId));
+  if (!start.continued) GeneratePuzzleHelper::getInstance()->IncrementPuzzleCombination();
+}
+
+EventSublevelChanged GameOptionsView::announcement(const Start& start, int puzzleId) const {
   EventSublevelChanged game;
   game.nSublevelId = start.continued ? savedGameState.sublevelId : nSublevelId;
   game.nChildlevelId = nChildlevelId;
-  game.nPuzzleId = start.continued ? savedGameState.puzzleId : kNoPuzzleId;
+  game.nPuzzleId = puzzleId;
   game.bExistingGame = start.continued;
   game.bAlreadyCompleted = isCompleted(start.size, start.mode);
   game.bDailyPuzzle = bDailyPuzzle;
   game.nPieceCount = start.size;
   game.nPlayMode = start.mode;
-  if (!start.continued) {
-    LocalDBManager::getInstance()->markPuzzleStarted(nChildlevelId, start.size, start.mode, start.nCombinationIndex,
-                                                     game.nPuzzleId, bDailyPuzzle);
-  }
-  fireEvent(game);
-  if (!start.continued) GeneratePuzzleHelper::getInstance()->IncrementPuzzleCombination();
+  return game;
 }
 
 void GameOptionsView::cancelStart() {

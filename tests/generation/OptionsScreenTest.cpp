@@ -11,6 +11,7 @@
 #include "generation/GameOptionsView.h"
 #include "generation/GeneratePuzzleHelper.h"
 #include "online/ServerAddresses.h"
+#include "support/Database.h"
 #include "support/Heard.h"
 #include "support/HttpServer.h"
 #include "support/Player.h"
@@ -127,13 +128,20 @@ TEST_F(OptionsScreen, AnotherPictureReplacesTheLastAndSilentlyResetsTheChoice) {
   EXPECT_FALSE(player.image("ImagetoSolve.png")->child(GameOptionsView::kTagPicture)) << "it has no preview";
 }
 
-TEST_F(OptionsScreen, BackAnnouncesThePicturesCollection) {
+TEST_F(OptionsScreen, BackLeadsToThePicturesCollection) {
   support::Heard<EventSwitchSubLevel> regular;
   support::Heard<EventSwitchDPSubLevel> daily;
   open({.collection = 2});
   player.tapImage("BackButton.png");
+  EXPECT_EQ(player.screen(), kViewChildlevel);
   open({.collection = 3, .daily = true});
   player.tapImage("BackButton.png");
+  EXPECT_EQ(player.screen(), kViewDPChildlevel);
+
+  open();
+  support::sql("ALTER TABLE Sublevel RENAME COLUMN Cost TO Unreadable");
+  player.tapImage("BackButton.png");
+  EXPECT_EQ(player.screen(), kViewLevel);
 
   ASSERT_EQ(regular.size(), 1);
   EXPECT_EQ(regular[0].nSublevelId, 2);
@@ -243,6 +251,22 @@ TEST_F(OptionsScreen, LeavingCancelsTheStartAndReleasesWhatWasCut) {
   EXPECT_EQ(savedGame().puzzleId, kNoPuzzleId);
 }
 
+TEST_F(OptionsScreen, AGameThatCannotBeRecordedDoesNotStart) {
+  support::sql("CREATE TRIGGER DiskFull BEFORE INSERT ON PuzzleData_4_4 BEGIN SELECT RAISE(FAIL, 'full'); END");
+  open();
+  player.tapText("Start");
+  player.wait(1);
+
+  EXPECT_THAT(games, IsEmpty());
+  EXPECT_THAT(settings().GetPuzzleColorTextureMap(), IsEmpty());
+  EXPECT_FALSE(player.isOpen(kViewWaitPopup));
+
+  support::sql("DROP TRIGGER DiskFull");
+  const int puzzleId = start().nPuzzleId;
+  EXPECT_EQ(savedGame().puzzleId, puzzleId);
+  expectCut(4, 0);
+}
+
 TEST_F(OptionsScreen, HandsThePiecesToTheGameScreenGameAfterGame) {
   player.startPuzzle({.side = 6});
   EXPECT_FALSE(player.isOpen(kViewWaitPopup));
@@ -299,6 +323,7 @@ TEST_F(MissingPicture, OfflineGivesTheToastAndStartWorksOnceBackOnline) {
 
   player.device().setOnline(true);
   player.device().settle();
+  ASSERT_EQ(player.screen(), kViewGameOptions);
   EXPECT_EQ(start().nPieceCount, kGrid4x4);
 }
 
