@@ -83,8 +83,8 @@ void ViewManager::LoadAllViews() {
 
   addView<WaitPopupView>(kViewWaitPopup);
   shared->SetCustomMessagePopup(addView<MessagePopupView>(kViewMessagePopup));
-  addView<ConsentPopupView>(kViewConsentPopup);
   shared->SetPromptBuyPopup(addView<PromptBuyPopupView>(kViewPromptBuyPopup));
+  addView<ConsentPopupView>(kViewConsentPopup);
   addView<ChooseContinuePopupView>(kViewChooseContinuePopup);
 
   addOverlays();

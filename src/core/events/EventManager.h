@@ -64,6 +64,8 @@ class EventManager : Singleton<EventManager> {
     deliver(event);
   }
 
+  std::size_t handlerCount(TypeInfo type) const { return handlers.contains(type) ? handlers.at(type).size() : 0; }
+
  private:
   friend Singleton;
   using Handler = std::shared_ptr<HandlerFunctionBase>;
