@@ -56,8 +56,7 @@ void applyCell(const std::string& cell, _PieceData& piece) {
   }
 }
 
-std::string selectCells(_enumPuzzlePieceCount size, bool daily) {
-  const std::string table = boardTable(size, daily);
+std::string selectCells(const std::string& table, _enumPuzzlePieceCount size) {
   return table.empty() ? "" : "SELECT " + cellColumns(size) + " FROM " + table + " WHERE PuzzleId = ?";
 }
 
@@ -65,7 +64,7 @@ std::string selectCells(_enumPuzzlePieceCount size, bool daily) {
 class Move {
  public:
   void setCell(int column, int row, std::string text) {
-    cells_.sql += (cells_.sql.empty() ? "" : ", ") + cellColumn(column, row) + " = ?";
+    cells_.sql += (cells_.sql.empty() ? "" : ", ") + LocalDBHelper::GetPuzzleColumnName(column, row) + " = ?";
     cells_.values.emplace_back(std::move(text));
   }
 
@@ -87,8 +86,12 @@ class Move {
 std::string LocalDBHelper::GetPuzzleTableName(_enumPuzzlePieceCount size) { return boardTable(size, false); }
 std::string LocalDBHelper::GetDPPuzzleTableName(_enumPuzzlePieceCount size) { return boardTable(size, true); }
 std::string LocalDBHelper::GetPuzzleColumnName(int column, int row) { return cellColumn(column, row); }
-std::string LocalDBHelper::GetPuzzleQuery(_enumPuzzlePieceCount size) { return selectCells(size, false); }
-std::string LocalDBHelper::GetDPPuzzleQuery(_enumPuzzlePieceCount size) { return selectCells(size, true); }
+std::string LocalDBHelper::GetPuzzleQuery(_enumPuzzlePieceCount size) {
+  return selectCells(GetPuzzleTableName(size), size);
+}
+std::string LocalDBHelper::GetDPPuzzleQuery(_enumPuzzlePieceCount size) {
+  return selectCells(GetDPPuzzleTableName(size), size);
+}
 
 bool LocalDBHelper::ParseStringForData(const std::string& cell, _PieceData& piece) {
   CellReader reader(cell);
@@ -107,7 +110,8 @@ bool LocalDBHelper::GetGameData(_GameData& game) {
       }
     }
   };
-  return read({selectCells(game.pieceCount, game.isDailyPuzzle), {game.puzzleId}}, readBoard).ranToEnd;
+  const std::string query = game.isDailyPuzzle ? GetDPPuzzleQuery(game.pieceCount) : GetPuzzleQuery(game.pieceCount);
+  return read({query, {game.puzzleId}}, readBoard).ranToEnd;
 }
 
 bool LocalDBHelper::UpdatePuzzlePiece(int puzzleId, _enumPuzzlePieceCount size, int percent,

@@ -100,6 +100,8 @@ bool LocalDBManager::setCurrentChildlevel(int childlevelId) { return statements(
 bool LocalDBManager::setLevelSublevelDetails(const std::vector<_SublevelDBData>& progress) {
   return statements().SetLevelSublevelDetails(progress);
 }
+bool LocalDBManager::setChildlevelDetails() { return statements().SetChildlevelDetails(); }
+
 bool LocalDBManager::incrementSublevelHintUsed(int childlevelId) {
   return statements().IncrementSublevelHintUsed(childlevelId);
 }

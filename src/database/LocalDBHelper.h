@@ -126,6 +126,7 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool SetCurrentSublevel(int sublevelId, int childlevelId);
   bool SetCurrentChildlevel(int childlevelId);
   bool SetLevelSublevelDetails(const std::vector<_SublevelDBData>& progress);
+  bool SetChildlevelDetails() { return false; }
   bool IncrementSublevelHintUsed(int childlevelId);
   bool IncrementSublevelWheelUsed(int childlevelId);
   bool IncrementSublevelBookViewUsed(int childlevelId);

@@ -2,13 +2,12 @@
 
 #include "android/General.h"
 #include "core/services/GlobalSettingManager.h"
+#include "core/services/PropertyManager.h"
 #include "database/LocalDBHelper.h"
 
 namespace {
 
 constexpr char kGuidWithoutDevice[] = "12345678910";
-constexpr int kRatingRow = 1;
-constexpr int kRatingColumn = 2;
 
 }  // namespace
 
@@ -41,14 +40,14 @@ void LocalDBManager::InitializeLocalDB() {
 void LocalDBManager::ReInitialize() {
   const std::string token = strUserToken;
   std::string ratingState;
-  getSettingsState(ratingState, kRatingRow, kRatingColumn);
+  getSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell);
 
   if (!statements().DeleteLocalDB() || !statements().CreateLocalDB()) return;
   InitializeLocalDB();
   getDBData();
 
   setUserToken(token);
-  setSettingsState(ratingState, kRatingRow, kRatingColumn);
+  setSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell);
   onPlayerReplaced();
 }
 

@@ -203,7 +203,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
   bool modifySublevelData(const _SublevelGameData& words);
 
   // Neither stores anything.
-  bool setChildlevelDetails() { return false; }
+  bool setChildlevelDetails();
   bool addDailyPuzzle() { return false; }
 
  private:

@@ -1,13 +1,13 @@
 #include <cstdlib>
 
 #include "core/events/Events.h"
+#include "core/services/PuzzlePiece.h"
 #include "engine/graphics/Texture.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
 #include "gameplay/GameGrid.h"
 #include "gameplay/MoveoutHelper.h"
 #include "gameplay/TileRack.h"
-#include "generation/GameOptionsView.h"
 
 using namespace engine;
 

@@ -18,9 +18,6 @@ class Switch;
 }  // namespace engine
 class PuzzleSelectDim;
 
-// The picture of the game being played, in the writable folder.
-inline constexpr char kPuzzleImageFile[] = "Image4Puzzle.png";
-
 // The screen between picking a picture and playing it. The player chooses the grid and the mode, or continues the
 // picture's saved game. A start then runs behind the wait popup: the picture is fetched when it is missing and
 // rendered, cut on the next frame, and on the frame after recorded and announced with EventSublevelChanged.

@@ -1,7 +1,16 @@
 #include "generation/PuzzlePieceMappings.h"
 
+#include <functional>
+
 #include "data/PieceSizes.h"
 #include "database/Enums.h"
+
+void PuzzlePieceMappings::Init() {
+  using Self = PuzzlePieceMappings;
+  constexpr PerResolution<void (Self::*)()> kInitialisers{
+      .mid = &Self::InitMsd, .sd = &Self::InitSd, .hd = &Self::InitHd, .ssd = &Self::InitSsd};
+  std::invoke(kInitialisers.current(), this);
+}
 
 void PuzzlePieceMappings::fill(ResolutionSet set) {
   auto size = kPieceSizes.at(set).begin();

@@ -11,7 +11,7 @@ class PuzzlePieceMappings : Singleton<PuzzlePieceMappings> {
  public:
   static PuzzlePieceMappings* getIntance() { return instance(); }
 
-  void Init() { fill(currentResolutionSet()); }
+  void Init();
   void InitMsd() { fill(ResolutionSet::kMid); }
   void InitHd() { fill(ResolutionSet::kHD); }
   void InitSd() { fill(ResolutionSet::kSD); }

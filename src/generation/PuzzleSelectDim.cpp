@@ -92,13 +92,13 @@ void PuzzleSelectDim::onTouchMoved(const Touch& touch) {
 
 void PuzzleSelectDim::onTouchEnded(const Touch&) {
   trackedFinger_.reset();
-  if (snap()) return;
+  if (SetPuzzleSelectionPositions()) return;
   if (const Vec2 velocity = calculateTouchMoveVelocity(); velocity != Vec2{}) startInertiaScroll(velocity);
 }
 
 void PuzzleSelectDim::onTouchCancelled(const Touch&) {
   trackedFinger_.reset();
-  snap();
+  SetPuzzleSelectionPositions();
 }
 
 void PuzzleSelectDim::startInertiaScroll(Vec2 velocity) {
@@ -112,7 +112,7 @@ void PuzzleSelectDim::startAttenuatingAutoScroll(Vec2 delta, Vec2 velocity) {
 void PuzzleSelectDim::processAutoScrolling(float seconds) {
   if (!glide_.isRunning()) return;
   MovePuzzlePieces({glide_.advance(seconds), 0});
-  if (!glide_.isRunning()) snap();
+  if (!glide_.isRunning()) SetPuzzleSelectionPositions();
 }
 
 void PuzzleSelectDim::MovePuzzlePieces(Vec2 delta) {
@@ -120,13 +120,11 @@ void PuzzleSelectDim::MovePuzzlePieces(Vec2 delta) {
     shiftRow(delta.x);
   } else if (glide_.isRunning()) {
     glide_.stop();
-    snap();
+    SetPuzzleSelectionPositions();
   }
 }
 
-void PuzzleSelectDim::SetPuzzleSelectionPositions(bool& changed) { changed = snap(); }
-
-bool PuzzleSelectDim::snap() {
+bool PuzzleSelectDim::SetPuzzleSelectionPositions() {
   const auto reach = static_cast<float>(spacing_ * kSnapReachInSpacings);
   const int before = selected_;
   const int index = std::abs(offsetOf(before)) < reach ? before : firstWithin(reach).value_or(before);

@@ -28,8 +28,8 @@ class PuzzleSelectDim : public engine::Layer {
 
   // A move that would take the row past either end is refused whole.
   void MovePuzzlePieces(engine::Vec2 delta);
-  void SetPuzzleSelectionPositions(bool& changed);
-  void CheckIndexInSelectedRange();  // selects a picture that is well inside the slot, without moving the row
+  bool SetPuzzleSelectionPositions();  // snaps the row; true when another picture became the selection
+  void CheckIndexInSelectedRange();    // selects a picture that is well inside the slot, without moving the row
 
   void gatherTouchMove(engine::Vec2 delta) { recentMoves_.add(delta); }
   engine::Vec2 calculateTouchMoveVelocity() const { return recentMoves_.velocity(); }
@@ -47,7 +47,6 @@ class PuzzleSelectDim : public engine::Layer {
  private:
   static constexpr float kFlingTimeLimit = 0.2f;
 
-  bool snap();  // true when another picture became the selection
   void shiftRow(float dx);
   void select(int index);
   float offsetOf(int index) const;  // from the middle of the slot

@@ -77,10 +77,9 @@ void AudioManager::PlayBombExplode() {
   playEffect("bombexplode");
 }
 
-bool AudioManager::OnPauseBackgroundMusic() {
+void AudioManager::OnPauseBackgroundMusic() {
   if (bMusicOn) audio::stopMusic();
   bSuspended = true;
-  return true;
 }
 
 void AudioManager::OnResumeBackgroundMusic() {

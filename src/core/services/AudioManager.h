@@ -53,7 +53,7 @@ class AudioManager : Singleton<AudioManager> {
   void PlayBombExplode();
 
   // Around a full-screen ad. After it, the menu theme or the next puzzle theme starts.
-  bool OnPauseBackgroundMusic();
+  void OnPauseBackgroundMusic();
   void OnResumeBackgroundMusic();
 
   void StopBackgroundMusic();

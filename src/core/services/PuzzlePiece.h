@@ -24,3 +24,6 @@ struct _PuzzlePiece {
 
 // Column, counted from the left, then row, counted from the bottom of the picture.
 using PieceMap = std::map<int, std::map<int, _PuzzlePiece>>;
+
+// The picture that the pieces of the game being played were cut from, in the writable folder.
+inline constexpr char kPuzzleImageFile[] = "Image4Puzzle.png";

@@ -23,10 +23,14 @@ void CustomMenuItemSprite::activate() {
       {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::call([this] { onPeformedUserActions(this); })}));
 }
 
-Ref<CustomMenu> CustomMenu::createWithArraySpecial(const Items& items) { return std::make_shared<CustomMenu>(items); }
+Ref<CustomMenu> CustomMenu::createWithArraySpecial(const Items& items) {
+  const auto menu = std::make_shared<CustomMenu>(items);
+  menu->initWithArraySpecial();
+  return menu;
+}
 
-CustomMenu::CustomMenu(const Items& items)
-    : Menu(items), nTolerance(static_cast<int>(screen::size().width * kToleranceShareOfWidth)) {
+void CustomMenu::initWithArraySpecial() {
+  nTolerance = static_cast<int>(screen::size().width * kToleranceShareOfWidth);
   setTouchMode(TouchMode::kShare);
 }
 

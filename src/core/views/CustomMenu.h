@@ -25,14 +25,16 @@ class CustomMenu : public engine::Menu {
  public:
   static engine::Ref<CustomMenu> createWithArraySpecial(const Items& items);
 
-  explicit CustomMenu(const Items& items);
+  using Menu::Menu;
 
   bool onTouchBegan(const engine::Touch& touch) override;
   void onTouchMoved(const engine::Touch& touch) override;
   void onTouchEnded(const engine::Touch& touch) override;
 
  private:
+  void initWithArraySpecial();
+
   bool bCancelled = false;
   engine::Vec2 startPoint;
-  int nTolerance;
+  int nTolerance = 0;
 };

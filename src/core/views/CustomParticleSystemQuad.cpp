@@ -13,15 +13,22 @@ Ref<CustomParticleSystemQuad> CustomParticleSystemQuad::create(Mode mode, const 
                                                                const std::string& pictureA, const std::string& pictureB,
                                                                float interval, float motionFactor, float spreadFactor) {
   auto system = std::make_shared<CustomParticleSystemQuad>();
-  system->nMode = mode;
-  system->fInterval = interval;
+  const bool loaded = system->initWithFile(mode, definition, pictureA, pictureB, interval, motionFactor, spreadFactor);
+  return loaded ? system : nullptr;
+}
+
+bool CustomParticleSystemQuad::initWithFile(Mode mode, const std::string& definition, const std::string& pictureA,
+                                            const std::string& pictureB, float interval, float motionFactor,
+                                            float spreadFactor) {
+  nMode = mode;
+  fInterval = interval;
   if (mode == kFlickering) {
-    system->textureA = textures::load(pictureA);
-    system->textureB = textures::load(pictureB);
+    textureA = textures::load(pictureA);
+    textureB = textures::load(pictureB);
   }
-  if (!system->load(definition)) return nullptr;
-  system->scaleEmitter(motionFactor, spreadFactor);
-  return system;
+  if (!load(definition)) return false;
+  scaleEmitter(motionFactor, spreadFactor);
+  return true;
 }
 
 void CustomParticleSystemQuad::scaleEmitter(float motionFactor, float spreadFactor) {

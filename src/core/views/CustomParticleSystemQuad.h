@@ -19,6 +19,8 @@ class CustomParticleSystemQuad : public engine::Particles {
   void onInvokeResetSystem() { restart(); }
 
  private:
+  bool initWithFile(Mode mode, const std::string& definition, const std::string& pictureA, const std::string& pictureB,
+                    float interval, float motionFactor, float spreadFactor);
   void scaleEmitter(float motionFactor, float spreadFactor);
 
   Mode nMode = kPlain;

@@ -19,7 +19,8 @@ bool ToastMessageView::init() {
                         {.at = panel->size().at(0.5f, 0.9f + kTitleLift.current()), .anchor = anchor::kTop, .z = 2});
 
   const TextStyle style = ui::white(height * 0.13f);
-  ptrMessage = panel->add(Label::inBox("", style, {width * 0.85f, kMessageLines * Label::lineHeight(style)}),
+  ptrMessage = panel->add(Label::inBox("Share this meaning to get 5 hints free!", style,
+                                       {width * 0.85f, kMessageLines * Label::lineHeight(style)}),
                           {.at = panel->size().at(0.5f, 0.63f), .anchor = anchor::kTop});
 
   every(kBeat, "notices", [this] { onMessageProcessingloop(); });
