@@ -139,7 +139,7 @@ TEST_F(OptionsScreen, BackLeadsToThePicturesCollection) {
   EXPECT_EQ(player.screen(), kViewDPChildlevel);
 
   open();
-  support::sql("ALTER TABLE Sublevel RENAME COLUMN Cost TO Unreadable");
+  support::sql("ALTER TABLE Sublevel RENAME TO Unreadable");
   player.tapImage("BackButton.png");
   EXPECT_EQ(player.screen(), kViewLevel);
 
