@@ -66,12 +66,13 @@ TEST_F(Launcher, ADisplayThatIsNotThereGivesOneLineToo) {
   EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
 }
 
-TEST_F(Launcher, OpensTheGameInAWindowOfTheSizeAskedForAndSaysNothing) {
+TEST_F(Launcher, OpensTheGameInAWindowOfTheSizeAskedForSaysNothingAndKeepsItsFolderToItself) {
   if (kSanitized) GTEST_SKIP() << kWhyNotSanitized;
   engine::files::write(folder.path() + "watch", R"(
     "$@" & game=$!
     timeout 60 sh -c 'until grep -qs LogLoginSuccess "my gäme/analytics.txt"; do sleep 0.05; done'
     xdotool search --onlyvisible --class tarnwhistle getwindowgeometry > window
+    timeout 60 "$@" 2> second; echo "status $?" >> second
     kill $game
   )");
 
@@ -79,6 +80,8 @@ TEST_F(Launcher, OpensTheGameInAWindowOfTheSizeAskedForAndSaysNothing) {
 
   EXPECT_EQ(output, "");
   EXPECT_THAT(engine::files::read(folder.path() + "window").value(), HasSubstr("360x640"));
+  EXPECT_THAT(engine::files::read(folder.path() + "second").value(),
+              testing::EndsWith("already running with the data folder " + folder.path() + "my gäme\nstatus 1\n"));
   for (const char* file : {"CDB.db", "device-id", "game.log", "reminders.txt"}) {
     EXPECT_TRUE(engine::files::exists(folder.path() + "my gäme/" + file)) << file;
   }

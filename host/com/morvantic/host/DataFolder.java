@@ -16,6 +16,8 @@ import java.util.List;
  * classes. A file that cannot be read counts as empty, and a failed write is reported but stops nothing.
  */
 public final class DataFolder {
+  private static FileOutputStream claim; // held until the process ends, however it ends
+
   private DataFolder() {}
 
   /** The property "tarnwhistle.dataDir", or else "tarnwhistle" under the XDG data folder. */
@@ -33,6 +35,16 @@ public final class DataFolder {
       return probe.delete();
     } catch (IOException e) {
       return false;
+    }
+  }
+
+  /** Takes the folder for this process; false when another has it. Two games would overwrite each other's progress. */
+  static boolean claim() {
+    try {
+      claim = new FileOutputStream(new File(path(), "lock"));
+      return claim.getChannel().tryLock() != null;
+    } catch (IOException e) {
+      return true; // a file system without locks is no reason not to play
     }
   }
 

@@ -30,6 +30,9 @@ public final class Launcher {
     if (!DataFolder.prepare()) {
       return "cannot write to the data folder " + DataFolder.path() + "; choose another with --data-dir";
     }
+    if (!DataFolder.claim()) {
+      return "the game is already running with the data folder " + DataFolder.path();
+    }
     String contentUrl = System.getProperty("tarnwhistle.contentUrl");
     if (contentUrl == null) {
       contentUrl = ContentServer.start(new File(home, "content").getPath());
