@@ -74,6 +74,8 @@ struct Transform {
   Vec2 yAxis{0, 1};
   Vec2 origin;
 
+  bool operator==(const Transform&) const = default;
+
   constexpr Vec2 turn(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
   constexpr Vec2 apply(Vec2 p) const { return turn(p) + origin; }
 

@@ -86,8 +86,8 @@ void PuzzleSelectDim::onTouchMoved(const Touch& touch) {
   if (const float dx = std::trunc(x - lastTouchX_); dx != 0) {
     MovePuzzlePieces({dx, 0});
     gatherTouchMove({dx, 0});
+    lastTouchX_ += dx;  // the fraction waits for the next move, as a mouse's may all be less than a unit
   }
-  lastTouchX_ = x;
 }
 
 void PuzzleSelectDim::onTouchEnded(const Touch&) {

@@ -5,8 +5,10 @@
 
 #include <csignal>
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Format.h"
 #include "engine/system/MainThread.h"
@@ -84,7 +86,39 @@ TEST_F(Running, TheLeftButtonIsAFingerAndEscapeTheBackKey) {
                   motion(SDL_BUTTON_LMASK, 15, 100), motion(SDL_BUTTON_LMASK, 20, 110),
                   button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0),
                   button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 20, 110), keyUp(SDLK_a), keyUp(SDLK_ESCAPE)});
-  EXPECT_THAT(witness->heard, ElementsAre("began 10,300", "moved 20,290", "ended 20,290", "key", "back"));
+  EXPECT_THAT(witness->heard,
+              ElementsAre("began 10,300", "moved 15,300", "moved 20,290", "ended 20,290", "key", "back"));
+}
+
+TEST_F(Running, AHeldMouseThatLeavesTheWindowStaysOnItsEdge) {
+  runUntilClosed({button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 100), motion(SDL_BUTTON_LMASK, -50, 900),
+                  button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 700, -30)});
+  EXPECT_THAT(witness->heard, ElementsAre("began 10,300", "moved 0,0", "ended 200,400"));
+}
+
+TEST_F(Running, AFrameIsDrawnOnlyWhenItWouldDifferOrTheWindowWasUncovered) {
+  const auto picture = [] { return Texture::create(Image::clear(8, 8)); };
+  Sprite* sprite = witness->add(Sprite::create(picture()), {.at = Vec2{50, 50}});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"first", [] {}},
+      {"moved",
+       [&] {
+         sprite->setPosition({50.5f, 50});
+       }},
+      {"faded", [&] { sprite->setOpacity(100); }},
+      {"new texture, perhaps at the old address",
+       [&] {
+         sprite->setTexture(nullptr);
+         sprite->setTexture(picture());
+       }},
+      {"uncovered", [] { runUntilClosed({windowEvent(SDL_WINDOWEVENT_EXPOSED)}); }},
+      {"hidden", [&] { sprite->setVisible(false); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_TRUE(window::drawFrameIfChanged()) << name;
+    EXPECT_FALSE(window::drawFrameIfChanged()) << name;
+  }
 }
 
 TEST_F(Running, RealFingersAreToldApartAndMinimisingCancelsThem) {

@@ -68,6 +68,24 @@ TEST_F(Tray, AFlingRunsOnToTheEndAndSpringsBackButASlowDragStays) {
   EXPECT_NEAR(firstX(), farthest - 64, 12);
 }
 
+TEST_F(Tray, AMouseThatReportsManyTimesAFrameFlingsAsFarAsAFinger) {
+  const auto fling = [this](float direction, int movesPerFrame) {
+    const float before = firstX();
+    Vec2 at = centreOf(&table.tray());
+    player.touchDown(at);
+    for (int frame = 0; frame < 6; ++frame) {
+      player.step();
+      for (int move = 0; move < movesPerFrame; ++move) player.touchMove(at += {direction * 8 / movesPerFrame, 0});
+    }
+    player.touchUp(at);
+    player.wait(4);
+    return direction * (firstX() - before);
+  };
+  const float byFinger = fling(1, 1);
+  EXPECT_GT(byFinger, 200);
+  EXPECT_NEAR(fling(-1, 16), byFinger, 10);
+}
+
 TEST_F(Tray, TheRowOpensForAPieceFromTheBoardAndClosesBehindIt) {
   table.dropOnBoard({1, 1}, {400, 200});
   expectRowWithoutGaps();

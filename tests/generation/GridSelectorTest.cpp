@@ -56,6 +56,12 @@ TEST_F(GridSelector, AShortSlowDragSpringsBackAndALongerOneSelectsWithoutGliding
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(GridSelector, FollowsAMouseWhoseMovesAreEachLessThanAUnit) {
+  player.touchDown(slot);
+  player.slide(slot, slot - Vec2{20, 0}, 25);
+  EXPECT_NEAR(support::centreOf(player.image("Puzzle_16.png")).x, slot.x - 20, 1);
+}
+
 TEST_F(GridSelector, AFlickGlidesAndAHardOneStopsAtTheEnd) {
   dragLeft(0.2f);  // 3 spacings a second, for 0.7 s
   EXPECT_EQ(selector->getSelectedOption(), 0);

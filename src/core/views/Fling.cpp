@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Action.h"
+#include "engine/scene/Stage.h"
 #include "engine/system/Clock.h"
 
 namespace {
@@ -19,9 +20,14 @@ void RecentMoves::restart() {
 }
 
 void RecentMoves::add(engine::Vec2 step) {
+  const long frame = engine::stage::frameNumber();
+  if (!moves_.empty() && moves_.back().frame == frame) {
+    moves_.back().step = {moves_.back().step.x + step.x, step.y};
+    return;
+  }
   if (moves_.size() == kMovesKept) moves_.pop_front();
   const std::int64_t now = engine::clock::nowMilliseconds();
-  moves_.push_back({step, (now - std::exchange(lastMilliseconds_, now)) / 1000.0f});
+  moves_.push_back({step, (now - std::exchange(lastMilliseconds_, now)) / 1000.0f, frame});
 }
 
 engine::Vec2 RecentMoves::velocity() const {

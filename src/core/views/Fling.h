@@ -12,6 +12,9 @@ class RecentMoves {
   explicit RecentMoves(float timeLimit) : timeLimit_(timeLimit) {}
 
   void restart();  // the next move is timed from now
+
+  // x is the way along the strip since the last move, y how far off it the finger is. A mouse reports many times a
+  // frame, too close together to be timed, so the moves of one frame count as one.
   void add(engine::Vec2 step);
   engine::Vec2 velocity() const;
 
@@ -19,6 +22,7 @@ class RecentMoves {
   struct Move {
     engine::Vec2 step;
     float seconds;
+    long frame;
   };
 
   std::deque<Move> moves_;

@@ -30,7 +30,7 @@ Seconds now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 void runFrame(Seconds sinceLast) {
   stage::advance(static_cast<float>(std::min(sinceLast, kLongestFrame).count()));
-  window::drawFrame();
+  window::drawFrameIfChanged();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
@@ -11,7 +13,12 @@ namespace {
 
 constexpr int kMouseFinger = 0;
 
-Vec2 mousePixel(int x, int y) { return window::toPixel({static_cast<float>(x), static_cast<float>(y)}); }
+// A finger cannot leave the screen, but a held mouse can leave the window, and would drop things out of reach there.
+Vec2 mousePixel(int x, int y) {
+  const Vec2 pixel = window::toPixel({static_cast<float>(x), static_cast<float>(y)});
+  const Size frame = screen::frameSize();
+  return {std::clamp(pixel.x, 0.0f, frame.width), std::clamp(pixel.y, 0.0f, frame.height)};
+}
 
 void onMouseButton(const SDL_MouseButtonEvent& event) {
   if (event.button != SDL_BUTTON_LEFT) return;
@@ -34,6 +41,7 @@ void onKey(const SDL_KeyboardEvent& event) {
 }
 
 void onWindow(const SDL_WindowEvent& event) {
+  window::forgetFrame();
   if (event.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
   if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED) enterForeground();
 }
@@ -61,20 +69,10 @@ void dispatch(const SDL_Event& event) {
   }
 }
 
-// A mouse reports up to a thousand times a second. Game code expects a finger's one move a frame, and takes the speed
-// of a drag from its length.
-bool isOvertaken(const SDL_Event& event) {
-  SDL_Event next;
-  return event.type == SDL_MOUSEMOTION && SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
-         next.type == SDL_MOUSEMOTION;
-}
-
 }  // namespace
 
 void dispatchEvents() {
-  for (SDL_Event event; !hasQuit() && SDL_PollEvent(&event);) {
-    if (!isOvertaken(event)) dispatch(event);
-  }
+  for (SDL_Event event; !hasQuit() && SDL_PollEvent(&event);) dispatch(event);
 }
 
 }  // namespace engine::app

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/graphics/Capture.h"
 #include "engine/graphics/Gl.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/system/Log.h"
 
@@ -22,6 +24,7 @@ SDL_Window* handle = nullptr;
 Attributes wanted;
 Size preferredSize;
 std::string error;
+std::optional<Renderer::Look> shown;
 
 bool fail(std::string why) {
   error = std::move(why);
@@ -113,11 +116,23 @@ Vec2 toPixel(Vec2 point) {
 }
 
 void drawFrame() {
-  if (!handle) return;
+  forgetFrame();
+  drawFrameIfChanged();
+}
+
+bool drawFrameIfChanged() {
+  if (!handle) return false;
   followFrameSize();
-  drawScene();
+  Renderer frame = gatherScene();
+  Renderer::Look look = frame.look();
+  if (look == shown) return false;
+  shown = std::move(look);
+  frame.finish(kBlack);
   SDL_GL_SwapWindow(handle);
   glFinish();
+  return true;
 }
+
+void forgetFrame() { shown.reset(); }
 
 }  // namespace engine::window

@@ -32,4 +32,10 @@ Vec2 toPixel(Vec2 point);
 // Draws the scene and shows it. Returns when the frame is finished.
 void drawFrame();
 
+// The same, unless the window already shows just that: a screen at rest costs next to nothing. Answers whether it drew.
+bool drawFrameIfChanged();
+
+// For when the window system may have lost what was shown.
+void forgetFrame();
+
 }  // namespace engine::window

@@ -68,14 +68,15 @@ std::shared_ptr<Texture> renderToTexture(const Node& node, int width, int height
 
 Image captureScreen() {
   const Size frame = screen::frameSize();
-  return upright(paint(static_cast<int>(frame.width), static_cast<int>(frame.height), drawScene));
+  return upright(
+      paint(static_cast<int>(frame.width), static_cast<int>(frame.height), [] { gatherScene().finish(kBlack); }));
 }
 
-void drawScene() {
+Renderer gatherScene() {
   const float scale = screen::pixelsPerUnit();
   Renderer renderer(screen::frameSize(), {{scale, 0}, {0, scale}, -screen::visibleRect().origin() * scale});
   if (const Node* scene = stage::scene()) scene->render(renderer);
-  renderer.finish(kBlack);
+  return renderer;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Node;
+class Renderer;
 
 // Draws a node, where its position puts it, on a clear canvas of this many pixels, one to the unit. Upright.
 Image renderToImage(const Node& node, int width, int height);
@@ -17,7 +18,7 @@ std::shared_ptr<Texture> renderToTexture(const Node& node, int width, int height
 // Draws the scene and answers the window's pixels.
 Image captureScreen();
 
-// Draws the scene, at the frame's size, on whatever canvas is bound. For the window.
-void drawScene();
+// The scene at the frame's size, ready to be finished on whatever canvas is bound. For the window.
+Renderer gatherScene();
 
 }  // namespace engine

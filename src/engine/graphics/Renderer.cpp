@@ -112,6 +112,16 @@ bool Renderer::shows(Rect world) const {
   return visible.width > 0 && visible.height > 0;
 }
 
+Renderer::Look Renderer::look() const {
+  Look look;
+  look.reserve(items_.size());
+  for (const auto& [quad, unitToPixels, bounds, clip] : items_) {
+    look.emplace_back(quad.texture ? quad.texture->serial() : 0, quad.source, quad.tint, quad.blend, unitToPixels,
+                      clip);
+  }
+  return look;
+}
+
 bool Renderer::hidesAllBefore(const Item& item) const {
   const bool upright = item.unitToPixels.xAxis.y == 0 && item.unitToPixels.yAxis.x == 0;
   return upright && wholePixels(item.bounds).intersection(item.clip) == Rect::of(canvas_) && isOpaque(item.quad);

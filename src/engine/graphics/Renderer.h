@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -35,6 +37,10 @@ class Renderer {
 
   // Whether any of the rectangle lies on the canvas and inside the clip.
   bool shows(Rect world) const;
+
+  // All that was drawn so far, in a form that outlives the textures. Two frames of equal looks have equal pixels.
+  using Look = std::vector<std::tuple<std::uint64_t, Rect, Color, Blend, Transform, Rect>>;
+  Look look() const;
 
   // Paints all that was drawn over this background, and answers how many draw calls that took.
   int finish(Color background);

@@ -16,6 +16,7 @@ int mipmapSide(int side, float shown) {
 }
 
 std::unordered_map<std::string, std::shared_ptr<Texture>> cache;
+std::uint64_t lastSerial = 0;
 
 std::shared_ptr<Texture> open(const std::string& file) {
   if (file.starts_with('/')) {
@@ -35,7 +36,7 @@ Texture::Texture(Image image, std::string name)
   setPixels(std::move(image));
 }
 
-Texture::Texture(Size size, std::string name) : size_(size), name_(std::move(name)) {}
+Texture::Texture(Size size, std::string name) : size_(size), name_(std::move(name)), serial_(++lastSerial) {}
 
 Texture::~Texture() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class Texture {
   // The file it was loaded from, as it was asked for; empty for any other texture.
   const std::string& name() const { return name_; }
 
+  // Never 0 and, unlike its address, never given to a later texture.
+  std::uint64_t serial() const { return serial_; }
+
   bool isOpaque() const;
 
   // For the renderer: the mipmap that suits the whole picture shown at this many pixels. Each mipmap is made when it is
@@ -37,6 +41,7 @@ class Texture {
 
   Size size_;
   std::string name_;
+  std::uint64_t serial_;
   mutable Image premultiplied_;
   mutable bool opaque_ = false;
   mutable std::vector<std::unique_ptr<PageSlot>> mipmaps_;
