@@ -97,10 +97,7 @@ bool GameOptionsView::isCompleted(_enumPuzzlePieceCount size, _enumPuzzlePlayMod
   return (mode == kPlayModeRotation ? rotateComplete : normalComplete) != 0;
 }
 
-void GameOptionsView::menuCallbackOnBack(engine::Node*) {
-  // A button calls back when its bounce ends, and by then the screen may have been left.
-  if (isVisible()) returnToCollection(bDailyPuzzle, nSublevelId);
-}
+void GameOptionsView::menuCallbackOnBack(engine::Node*) { returnToCollection(bDailyPuzzle, nSublevelId); }
 
 void GameOptionsView::menuCallbackOnSelectImage(engine::Node*) {
   ViewManager::GetInstance()->switchView(kViewGameOptions);

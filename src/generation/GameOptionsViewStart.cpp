@@ -33,7 +33,7 @@ std::string puzzleImagePath() { return files::writableFolder() + kPuzzleImageFil
 }  // namespace
 
 void GameOptionsView::OnStartGame(engine::Node*) {
-  if (start_ || !isVisible()) return;
+  if (start_) return;
   if (hasSavedGame()) {
     ViewManager::GetInstance()->showPopupView(kViewChooseContinuePopup);
   } else {

@@ -58,9 +58,7 @@ void PromptBuyPopupView::PreparePopupClose() {
   onUnlock_ = nullptr;
 }
 
-// A press counts when its bounce ends, and by then an earlier press or the back key may have closed the popup.
 void PromptBuyPopupView::menuCallClickYes(Node*) {
-  if (!isVisible()) return;
   ClosePopup();
   if (onUnlock_) onUnlock_();
 }

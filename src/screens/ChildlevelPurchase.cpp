@@ -34,6 +34,13 @@ void ChildlevelView::offerCollection() {
   ViewManager::GetInstance()->showPopupView(kViewPromptBuyPopup);
 }
 
+// A purchase made over the collections screen would not reach that screen's rows, which would offer it again.
+void ChildlevelView::UnLoadUITasks() {
+  ThumbnailView::UnLoadUITasks();
+  const PromptBuyPopupView* prompt = GlobalSettingManager::getInstance()->GetPromptBuyPopup();
+  if (prompt && prompt->isVisible()) ViewManager::GetInstance()->closePopupView(kViewPromptBuyPopup);
+}
+
 void ChildlevelView::ClickBuySublevel() {
   if (model_.GetBoughtSublevel() || !payForCollection()) return;
   FirebaseEventsManager::LogSpendIAP("Coins", "Collection", model_.GetCost(), model_.GetCurrentSublevel(), 0);

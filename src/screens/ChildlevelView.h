@@ -12,6 +12,8 @@ class ChildlevelView : public ThumbnailView {
   ChildlevelView();
   bool init() override { return initWithBackButton(); }
 
+  void UnLoadUITasks() override;  // also withdraws the buy prompt
+
   bool CleanChildlevelView();
   bool LoadChildlevelView();  // shows the balance; always false
   void AddImagePlayRatingData(engine::Sprite& priceTag, const _ChildlevelData& picture) const;

@@ -54,6 +54,19 @@ TEST_F(Widgets, AButtonClicksAtOnceAndActsAfterItsBounce) {
   EXPECT_THAT(player.takeSounds(), IsEmpty());
 }
 
+TEST_F(Widgets, APressLapsesWhenItsButtonGoesFromViewDuringTheBounce) {
+  const auto item = button('a');
+  Node* menu = scene.add(Menu::create({item}));
+
+  player.touchDown(centreOf(item.get()));
+  player.touchUp(centreOf(item.get()));
+  menu->setVisible(false);
+  player.wait(0.3f);
+
+  EXPECT_EQ(done, "");
+  EXPECT_EQ(item->scale().x, 1);
+}
+
 TEST_F(Widgets, AListMenuDropsAPressOnlyWhenTheFingerStraysOnBothAxes) {
   const auto a = button('a');
   scene.add(CustomMenu::createWithArraySpecial({a, button('b')}))->alignHorizontally(0);

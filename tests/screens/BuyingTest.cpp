@@ -88,6 +88,19 @@ TEST_F(Buying, TwoQuickPressesPayOnce) {
   EXPECT_EQ(coins(), before - kCost);
 }
 
+TEST_F(Buying, ThePromptDoesNotOutstayItsScreen) {
+  player.pressBack();
+  pressWithoutWaiting(centreOf(tiles(player).front().get()));
+  pressWithoutWaiting(centreOf(player.image("BackButton.png")));
+  player.step(7);
+  ASSERT_TRUE(player.isOpen(kViewPromptBuyPopup));
+
+  player.wait(0.2f);
+
+  EXPECT_EQ(player.screen(), kViewSublevel);
+  EXPECT_FALSE(player.isOpen(kViewPromptBuyPopup));
+}
+
 TEST_F(Buying, TheCoinsComeBackWhenThePurchaseCannotBeStored) {
   const int before = coins();
   sql("CREATE TRIGGER Refuse BEFORE UPDATE OF Bought ON Sublevel BEGIN SELECT RAISE(FAIL, 'disk full'); END");

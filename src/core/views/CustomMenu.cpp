@@ -23,6 +23,10 @@ void CustomMenuItemSprite::activate() {
       {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::call([this] { onPeformedUserActions(this); })}));
 }
 
+void CustomMenuItemSprite::onPeformedUserActions(Node*) {
+  if (isShown()) MenuItem::activate();
+}
+
 Ref<CustomMenu> CustomMenu::createWithArraySpecial(const Items& items) {
   const auto menu = std::make_shared<CustomMenu>(items);
   menu->initWithArraySpecial();

@@ -2,7 +2,8 @@
 
 #include "engine/widgets/Menu.h"
 
-// The game's button: a press clicks and bounces, and the callback runs when the bounce ends, 0.2 s later.
+// The game's button: a press clicks and bounces, and the callback runs when the bounce ends, 0.2 s later. If by then
+// its screen or popup has gone, the press lapses, so no callback need ask whether it is still on show.
 class CustomMenuItemSprite : public engine::MenuItem {
  public:
   using Image = engine::Ref<engine::Node>;
@@ -13,7 +14,7 @@ class CustomMenuItemSprite : public engine::MenuItem {
   using MenuItem::MenuItem;
 
   void activate() override;
-  void onPeformedUserActions(engine::Node* /*sender*/) { MenuItem::activate(); }
+  void onPeformedUserActions(engine::Node* sender);
 
  private:
   bool bPlayClick = false;

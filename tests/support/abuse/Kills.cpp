@@ -22,7 +22,7 @@ using support::sql;
 namespace abuse {
 namespace {
 
-constexpr int kPiecesLockedInRun = 20;
+constexpr int kPiecesLockedInRun = 10;
 constexpr int kEventsAfterRestart = 50;
 
 // How likely a step is to be aimed at. The caps keep the few long steps from drawing all the fire.
@@ -97,15 +97,16 @@ void checkHoldings(Holdings before, Holdings after) {
 }
 
 // The rig compares the board with the database as soon as it is on show.
-void continueLatestGame(Rig& rig, bool daily) {
+bool continueLatestGame(Rig& rig, bool daily) {
   const std::string pictures = database::twinTable("Childlevel", daily);
   const std::string latest = sql("SELECT SublevelId, (SELECT count(*) FROM " + pictures +
                                  " p WHERE p.Sublevelid = g.SublevelId AND p.Childlevelid < g.Childlevelid) FROM " +
                                  database::gameTable(daily) + " g WHERE CurrentPlayMode ORDER BY Started DESC LIMIT 1");
   support::Picture picture{.daily = daily};
-  if (std::sscanf(latest.c_str(), "%d|%d", &picture.collection, &picture.index) != 2) return;
+  if (std::sscanf(latest.c_str(), "%d|%d", &picture.collection, &picture.index) != 2) return false;
   rig.player().continuePuzzle(picture);
   rig.passFrames(1);
+  return true;
 }
 
 void startAgain(const Rig::Options& options, unsigned seed, const Holdings& before, const Holdings& after) {
@@ -113,10 +114,8 @@ void startAgain(const Rig::Options& options, unsigned seed, const Holdings& befo
   RandomPlayer player(rig, seed);
   while (!rig.isLoaded()) rig.passFrames(1);
   checkHoldings(before, after);
-  for (const bool daily : {false, true}) {
-    player.findWayOut();
-    continueLatestGame(rig, daily);
-  }
+  player.findWayOut();
+  if (!continueLatestGame(rig, false)) continueLatestGame(rig, true);
   player.playUntil([&] { return rig.events() >= kEventsAfterRestart; });
 }
 

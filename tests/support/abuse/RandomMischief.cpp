@@ -26,7 +26,7 @@ void RandomPlayer::doMischief() {
       {24, &RandomPlayer::moveRestingFinger},
       {24, &RandomPlayer::swipe},
       {20, &RandomPlayer::swipeWithTwoFingers},
-      {6, &RandomPlayer::pressBack},
+      {8, &RandomPlayer::pressBack},
       {6, &RandomPlayer::stayAway},
       {4, &RandomPlayer::changeNetwork},
       {4, &RandomPlayer::idle},
@@ -94,7 +94,7 @@ void RandomPlayer::swipeWithTwoFingers() {
     }
     rig_.touchDown(finger, points[finger]);
   }
-  for (int moves = dice_.between(2, 12); moves > 0; --moves) {
+  for (int moves = dice_.between(2, 60); moves > 0; --moves) {
     const int finger = dice_.between(0, Rig::kFingers - 1);
     points[finger] = points[finger] + (anywhere() - points[finger]) * 0.25f;
     rig_.touchMove(finger, points[finger]);
@@ -106,7 +106,7 @@ void RandomPlayer::swipeWithTwoFingers() {
 }
 
 void RandomPlayer::pressBack() {
-  rig_.pressBack();
+  if (!clingsToPuzzle()) rig_.pressBack();
   rig_.passFrames(dice_.between(0, 3));
 }
 

@@ -29,7 +29,7 @@ void collectControls(Node& node, Rect reach, std::vector<Node*>& controls) {
 }
 
 const Sprite* findImage(const Node& node, const std::string& name) {
-  if (!node.isVisible() || node.tag() == Piece::kTag) return nullptr;
+  if (!node.isVisible()) return nullptr;
   const auto* sprite = dynamic_cast<const Sprite*>(&node);
   if (sprite && sprite->texture() && ("/" + sprite->texture()->name()).ends_with("/" + name)) return sprite;
   for (const Ref<Node>& child : node.children()) {
@@ -54,9 +54,9 @@ void RandomPlayer::takeTurn() {
 }
 
 void RandomPlayer::changeMood() {
-  if (rig_.events() > 0 && dice_.chance(0.3f)) findWayOut();
+  if (rig_.events() > 0 && dice_.chance(player_.screen() == kViewGame ? 0.1f : 0.7f)) findWayOut();
   mischief_ = dice_.oneOf(std::array{0.01f, 0.05f, 0.2f, 0.5f, 0.9f});
-  moodEnds_ = rig_.events() + dice_.between(50, 400);
+  moodEnds_ = rig_.events() + dice_.between(100, 1500);
   if (dice_.chance(0.5f)) mendNetwork();
 }
 
@@ -79,11 +79,11 @@ void RandomPlayer::stroke(Vec2 from, const std::vector<Vec2>& way) {
   const int finger = freeFinger();
   rig_.touchDown(finger, from);
   for (const Vec2 to : way) {
-    const int moves = dice_.between(2, 5);
+    const int moves = dice_.between(2, 36);
     for (int move = 1; move <= moves; ++move) {
-      rig_.passFrames(1);
+      rig_.passFrames(move % 2);
       rig_.touchMove(finger, from + (to - from) * move / moves);
-      if (interrupting_ || !dice_.chance(mischief_ / 4)) continue;
+      if (interrupting_ || !dice_.chance(mischief_ / 20)) continue;
       interrupting_ = true;
       doMischief();
       interrupting_ = false;
@@ -97,9 +97,13 @@ int RandomPlayer::freeFinger() { return rig_.isDown(0) ? 1 : 0; }
 
 Vec2 RandomPlayer::anywhere() { return dice_.pointIn(screen::visibleRect()); }
 
-RandomPlayer::Nodes RandomPlayer::controls() const {
+// Starting a puzzle takes as long as a thousand touches, so a player who left at every chance would get little done.
+bool RandomPlayer::clingsToPuzzle() { return rig_.screens().front().tag() == kViewGame && dice_.chance(0.9f); }
+
+RandomPlayer::Nodes RandomPlayer::controls() {
   Nodes found;
   collectControls(rig_.screens().front(), screen::visibleRect(), found);
+  if (clingsToPuzzle()) std::erase_if(found, [](const Node* control) { return findImage(*control, "BackButton.png"); });
   return found;
 }
 

@@ -29,7 +29,8 @@ class RandomPlayer {
   void stroke(Vec2 from, const std::vector<Vec2>& way);
   int freeFinger();
   Vec2 anywhere();
-  Nodes controls() const;  // of the front view, within reach
+  bool clingsToPuzzle();
+  Nodes controls();  // of the front view, within reach
   bool tapWayOut();
 
   // RandomMischief.cpp
