@@ -6,6 +6,7 @@
 
 #include "economy/EconomyManager.h"
 #include "engine/scene/Stage.h"
+#include "engine/system/Clock.h"
 #include "engine/system/Format.h"
 #include "support/Database.h"
 
@@ -67,7 +68,14 @@ void Ledger::noteLift(Vec2 point) {
     return (point - support::centreOf(button)).length() < button->width();
   };
   if (isOn("IdeaButton.png")) hintTaps_.push_back(stage::frameNumber());
-  if (isOn("AdsButton.png")) videoTap_ = stage::frameNumber();
+  if (isOn("AdsButton.png")) noteVideoTap();
+}
+
+// Two rewards can be on their way only when the clock has leapt between their taps, in the background.
+void Ledger::noteVideoTap() {
+  const bool leapt = clock::now() - std::exchange(lastVideoTapTime_, clock::now()) > kVideoRewardDue / 60 + 1;
+  if (!leapt && !videoTaps_.empty()) videoTaps_.pop_back();
+  videoTaps_.push_back(stage::frameNumber());
 }
 
 void Ledger::check(Step step, bool databaseChanged, const std::optional<GameSeen>& game) {
@@ -116,12 +124,12 @@ int Ledger::chargeForPurchase(const Books& now) {
 void Ledger::checkHints(int change, int piecesPlaced) {
   const long frame = stage::frameNumber();
   std::erase_if(hintTaps_, [frame](long tap) { return frame - tap > kHintDue; });
-  const bool videoDue = videoTap_ && frame - *videoTap_ <= kVideoRewardDue;
+  std::erase_if(videoTaps_, [frame](long tap) { return frame - tap > kVideoRewardDue; });
 
   // A video's reward can come in the very frame in which a hint is used.
-  if (videoDue && (change > 0 || (change == 0 && piecesPlaced > 0))) {
+  while (!videoTaps_.empty() && (change > 0 || (change == 0 && piecesPlaced > 0))) {
     ++tally_["videos rewarded"];
-    videoTap_.reset();
+    videoTaps_.pop_front();
     --change;
   }
   const int used = -change;

@@ -29,6 +29,7 @@ class Ledger {
   void readAchievements();
   int payForGameLeft(const std::optional<GameSeen>& game);
   int chargeForPurchase(const Books& now);
+  void noteVideoTap();
   void checkHints(int change, int piecesPlaced);
 
   const support::Player& player_;
@@ -39,7 +40,8 @@ class Ledger {
   std::optional<GameSeen> game_;
   bool buyPromptOpen_ = false;
   std::deque<long> hintTaps_;  // by frame
-  std::optional<long> videoTap_;
+  std::deque<long> videoTaps_;
+  std::time_t lastVideoTapTime_ = 0;
 };
 
 }  // namespace abuse
