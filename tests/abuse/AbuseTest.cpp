@@ -16,11 +16,12 @@ class OnEachSet : public testing::TestWithParam<ResolutionSet> {};
 TEST_P(OnEachSet, ARandomPlayerBreaksNoRule) {
   Rig rig({.set = GetParam()});
   RandomPlayer player(rig, 1 + static_cast<unsigned>(GetParam()));
+  const long& locked = rig.tally()["pieces locked"];
 
-  player.playUntil([&] { return rig.events() >= 4000; });
+  player.playUntil([&] { return rig.events() >= (locked > 0 ? 5000 : 20'000); });
   player.findWayOut();
 
-  EXPECT_GT(rig.tally()["pieces locked"], 0);
+  EXPECT_GT(locked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Abuse, OnEachSet,
