@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "android/FirebaseEventsManager.h"
@@ -22,9 +21,6 @@ GlobalSettingManager* settings() { return GlobalSettingManager::getInstance(); }
 LocalDBManager* database() { return LocalDBManager::getInstance(); }
 
 bool isDaily(const _QuestData& quest) { return quest.questType == _QuestData::kDaily; }
-
-// A quest of any other type is listed, but nothing counts towards it.
-bool isRunning(const _QuestData& quest) { return isDaily(quest) || quest.questType == _QuestData::kLongRunning; }
 
 void addSaturating(int& count, int more) {
   using Limits = std::numeric_limits<int>;
@@ -49,10 +45,10 @@ void dateToday(_QuestData& quest) {
 }
 
 // The first daily quest with a readable date decides for all.
-bool dailyQuestsAreOver(const QuestManager::Quests& quests) {
-  for (const _QuestData& quest : quests | std::views::values | std::views::filter(isDaily)) {
+bool dayIsOver(const std::vector<_QuestData*>& dailyQuests) {
+  for (const _QuestData* quest : dailyQuests) {
     int day = 0, month = 0, year = 0;
-    if (GetQuestDateFromText(quest.date, day, month, year)) return settings()->GetDaysPastDate(day, month, year) >= 1;
+    if (GetQuestDateFromText(quest->date, day, month, year)) return settings()->GetDaysPastDate(day, month, year) >= 1;
   }
   return false;
 }
@@ -74,7 +70,7 @@ std::string GrantQuestReward(_enumEconomyType kind, int amount) {
   return "";
 }
 
-// The quest moves on even when it can't be stored, since its rewards are paid.
+// The quest moves on even when it can't be stored, since its rewards are paid. It then offers no new ones.
 void ProcessQuestIteration(_QuestData& quest) {
   const int action = quest.actionType;
   if (isDaily(quest) && (action == kQuestThreeStarPictures || action == kQuestPuzzlesCompleted)) dateToday(quest);
@@ -83,8 +79,8 @@ void ProcessQuestIteration(_QuestData& quest) {
   quest.progress = 0;
   quest.changed = false;
   addSaturating(quest.iteration, 1);
-  GenerateQuestData(quest);
-  database()->commitNewQuestIteration(quest);
+  quest.rewards.clear();
+  if (database()->commitNewQuestIteration(quest)) GenerateQuestData(quest);
 }
 
 }  // namespace
@@ -111,19 +107,28 @@ void QuestManager::ReadQuestsFromServerData(const Quests& serverQuests) {
 }
 
 void QuestManager::bringUpToDate() {
+  ReadQuests();
   for (auto& [id, quest] : quests) GenerateQuestData(quest);
   ProcessDailyQuests();
   IncrementQuestXDaysTarget();
 }
 
-void QuestManager::ProcessDailyQuests() {
-  if (!dailyQuestsAreOver(quests)) return;
-  std::string ids;
+void QuestManager::ReadQuests() {
+  dailyQuests.clear();
+  runningQuests.clear();
   for (auto& [id, quest] : quests) {
-    if (!isDaily(quest)) continue;
-    quest.progress = 0;
-    dateToday(quest);
-    appendToList(ids, std::to_string(id));
+    if (isDaily(quest)) dailyQuests.push_back(&quest);
+    if (isDaily(quest) || quest.questType == _QuestData::kLongRunning) runningQuests.push_back(&quest);
+  }
+}
+
+void QuestManager::ProcessDailyQuests() {
+  if (!dayIsOver(dailyQuests)) return;
+  std::string ids;
+  for (_QuestData* quest : dailyQuests) {
+    quest->progress = 0;
+    dateToday(*quest);
+    appendToList(ids, std::to_string(quest->id));
   }
   database()->resetDailyQuests(ids, GetCurrentQuestDate());
 }
@@ -152,10 +157,10 @@ void QuestManager::IncrementQuestXDaysTarget() {
 }
 
 void QuestManager::IncrementTarget(_enumQuestActionType action, int count) {
-  for (auto& [id, quest] : quests) {
-    if (!isRunning(quest) || quest.actionType != action) continue;
-    addSaturating(quest.progress, count);
-    quest.changed = true;
+  for (_QuestData* quest : runningQuests) {
+    if (quest->actionType != action) continue;
+    addSaturating(quest->progress, count);
+    quest->changed = true;
   }
   queueEvaluation();
 }
@@ -178,9 +183,7 @@ bool QuestManager::GetQuest(int id, _QuestData& quest) const {
 }
 
 bool QuestManager::IsRewardClaimPresent() const {
-  return std::ranges::any_of(quests | std::views::values, [](const _QuestData& quest) {
-    return isRunning(quest) && quest.progress >= quest.target;
-  });
+  return std::ranges::any_of(runningQuests, [](const _QuestData* quest) { return quest->progress >= quest->target; });
 }
 
 void QuestManager::ProcessQuestRewardsClaim(int id) {

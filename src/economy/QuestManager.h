@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/services/IRequestCallBack.h"
 #include "core/services/ProcessingManager.h"
@@ -55,10 +56,15 @@ class QuestManager : public IRequestCallBack, Singleton<QuestManager> {
   QuestManager() = default;
 
   void bringUpToDate();
+  void ReadQuests();
   void ProcessDailyQuests();
   void IncrementQuestXDaysTarget();
 
   Quests quests;
+
+  // Into `quests`, in the order of their ids. A quest of another type is listed, but nothing counts towards it.
+  std::vector<_QuestData*> dailyQuests;
+  std::vector<_QuestData*> runningQuests;  // daily or regular
 };
 
 class ProcessQuestsCommand : public IBaseCommand {

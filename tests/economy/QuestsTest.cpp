@@ -111,6 +111,17 @@ TEST_F(Quests, OnlyWhatWasCreditedIsAnnouncedAndNothingCreditedLeavesTheClaim) {
   EXPECT_EQ(row(6), "0|20|2||");
 }
 
+TEST_F(Quests, AClaimWhoseRenewalCannotBeStoredIsPaidOnlyOnce) {
+  count(kQuestPuzzlesCompleted, 10);
+  sql("CREATE TRIGGER Full BEFORE UPDATE ON Quest BEGIN SELECT RAISE(ABORT, 'full'); END");
+
+  manager.ProcessQuestRewardsClaim(6);
+  manager.ProcessQuestRewardsClaim(6);
+
+  EXPECT_THAT(announced, SizeIs(1));
+  EXPECT_EQ(manager.GetAllQuests().at(6).progress, 0);
+}
+
 TEST_F(Quests, ANewDayResetsOnlyTheDailyQuests) {
   count(kQuestThreeStarPictures, 3);
   count(kQuestPuzzlesCompleted, 2);
