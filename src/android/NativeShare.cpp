@@ -10,8 +10,10 @@ namespace {
 
 NativeShare::Callback pending;  // belongs to the main thread
 
-void onResult(JNIEnv* env, jobject, jstring destination, jboolean done) {
-  engine::mainThread::run([destination = engine::jni::toText(env, destination), done] {
+void onResult(JNIEnv* env, jobject, jstring string, jboolean done) {
+  const std::string destination = engine::jni::toText(env, string);
+  if (destination.empty()) return;
+  engine::mainThread::run([destination, done] {
     if (pending) CallbackDelayed::create()->Start(std::exchange(pending, nullptr), destination, done);
   });
 }

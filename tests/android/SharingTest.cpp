@@ -52,6 +52,10 @@ struct ShareResult : testing::Test {
     };
   }
 
+  void report(const support::Jvm::Argument& destination) const {
+    game.jvm.callFromJavaThread("com/morvantic/nativeshare/NativeShare", "OnNativeShareCallback", {destination, true});
+  }
+
   void waitTenths(int tenths) const {
     while (tenths-- > 0) game.wait(0.1f);
   }
@@ -72,13 +76,15 @@ TEST_F(ShareResult, ComesOnceToTheLatestShareAfterHalfASecond) {
 }
 
 TEST_F(ShareResult, AFailureIsReportedAndAStrayResultIsDropped) {
-  game.jvm.callFromJavaThread("com/morvantic/nativeshare/NativeShare", "OnNativeShareCallback", {std::nullopt, true});
+  report("unasked");
   waitTenths(10);
 
+  report(std::nullopt);  // these two reach the main thread while the share below is pending
+  report("");
   game.jvm.uninstallMailApp();  // and without a display there is no clipboard
   NativeShare::ShareMessage("one", "link", keepAs("share"));
   waitTenths(10);
-  EXPECT_THAT(results, ElementsAre("share failed: "));
+  EXPECT_THAT(results, ElementsAre("share failed: nowhere"));
 }
 
 }  // namespace

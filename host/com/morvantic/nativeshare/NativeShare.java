@@ -14,6 +14,7 @@ import java.util.concurrent.TimeUnit;
 /** The desktop's share sheet: a new mail with the text or, where no mail app opens, the clipboard. */
 public final class NativeShare {
   private static final String SUBJECT = "Tarn Whistle";
+  private static final String NOWHERE = "nowhere";
 
   /** An opener that has not failed by then is still running because the mail app is. */
   private static final int OPENER_PATIENCE_SECONDS = 2;
@@ -21,7 +22,7 @@ public final class NativeShare {
   public boolean ShareMessage(String message, String link) {
     PlatformThread.post(() -> {
       String destination = deliver(SUBJECT, message + "\n" + link);
-      OnNativeShareCallback(destination, !destination.isEmpty());
+      OnNativeShareCallback(destination, !destination.equals(NOWHERE));
     });
     return true;
   }
@@ -41,12 +42,12 @@ public final class NativeShare {
     return true;
   }
 
-  /** Returns where the text went: "mail", "clipboard" or, when nowhere, an empty text. */
+  /** Returns where the text went: "mail", "clipboard" or "nowhere". */
   private static String deliver(String subject, String body) {
     if (open("mailto:?subject=" + escape(subject) + "&body=" + escape(body))) {
       return "mail";
     }
-    return copy(body) ? "clipboard" : "";
+    return copy(body) ? "clipboard" : NOWHERE;
   }
 
   private static String escape(String text) {
