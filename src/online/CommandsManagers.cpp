@@ -54,10 +54,12 @@ void CommandsManager::queue(_UserGlobalCommand command) const {
 
 void UserCommandsManager::Callback(BaseNetworkOp* operation, const void*) {
   if (!operation || !operation->Succeeded(kOpGetUserCommands)) return;
-  if (Commands commands; static_cast<GetUserCommandsOp*>(operation)->GetUserCommand(commands)) saveNew(commands);
+  Commands commands;
+  if (static_cast<GetUserCommandsOp*>(operation)->GetUserCommand(commands)) SaveNewUserCommandInDB(commands);
 }
 
 void GlobalCommandsManager::Callback(BaseNetworkOp* operation, const void*) {
   if (!operation || !operation->Succeeded(kOpGetGlobalCommands)) return;
-  if (Commands commands; static_cast<GetGlobalCommandsOp*>(operation)->GetGlobalCommand(commands)) saveNew(commands);
+  Commands commands;
+  if (static_cast<GetGlobalCommandsOp*>(operation)->GetGlobalCommand(commands)) SaveNewGlobalCommandInDB(commands);
 }

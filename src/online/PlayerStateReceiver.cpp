@@ -31,8 +31,9 @@ bool readBalances(JsonValue reply, _UserDetails& player) {
 // Saving a quest only updates its row, and a new player's table has none.
 void provideQuestRows() {
   QuestManager::Quests stored;
-  if (database()->getAllQuests(stored) && stored.empty())
+  if (database()->getAllQuests(stored) && stored.empty()) {
     database()->addInitQuests(QuestManager::GetCurrentQuestDate());
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ JsonOp::JsonOp(typeNetworkOperations kind, std::vector<char> body, IRequestCallB
 
 unsigned JsonOp::Execute() {
   const Route& route = routeOf(GetKind());
-  return nRequestId = route.send(GetBaseURL() + route.path + strId, body_, shared_from_this());
+  return nRequestId = route.send(GetBaseURL() + route.path + strId, body_, shared_from_this(), nullptr);
 }
 
 bool JsonOp::readCommands(const std::string& type, std::vector<_UserGlobalCommand>& commands) const {

@@ -28,11 +28,11 @@ unsigned WebRequest::Get(const std::string& headerLine, const std::string& url, 
   return instance()->start({.url = url, .headers = {headerLine}, .tag = "GET test1"}, std::move(handler));
 }
 
-unsigned WebRequest::Post(const std::string& url, const std::vector<char>& body, Handler handler) {
+unsigned WebRequest::Post(const std::string& url, const std::vector<char>& body, Handler handler, ISetHeaderHandler*) {
   return instance()->start(upload(Method::kPost, "POST test1", url, body), std::move(handler));
 }
 
-unsigned WebRequest::Put(const std::string& url, const std::vector<char>& body, Handler handler) {
+unsigned WebRequest::Put(const std::string& url, const std::vector<char>& body, Handler handler, ISetHeaderHandler*) {
   return instance()->start(upload(Method::kPut, "PUT test1", url, body), std::move(handler));
 }
 

@@ -26,12 +26,15 @@ class WebRequest : Singleton<WebRequest> {
   // May be null. A request keeps its handler alive until it is over, however it ends.
   using Handler = std::shared_ptr<IResponseHandler>;
 
+  // Never asked: an upload always goes out as JSON, so callers pass null.
+  class ISetHeaderHandler;
+
   static WebRequest* GetInstance() { return instance(); }
 
   // Each gives the id of the new request, never 0.
   static unsigned Get(const std::string& headerLine, const std::string& url, Handler handler);
-  static unsigned Post(const std::string& url, const std::vector<char>& body, Handler handler);
-  static unsigned Put(const std::string& url, const std::vector<char>& body, Handler handler);
+  static unsigned Post(const std::string& url, const std::vector<char>& body, Handler handler, ISetHeaderHandler*);
+  static unsigned Put(const std::string& url, const std::vector<char>& body, Handler handler, ISetHeaderHandler*);
 
   // A request always runs to its end.
   static void CancelRequest(unsigned) {}
