@@ -51,7 +51,7 @@ TEST_F(Buying, TheLastCoinsBuyItAndTheLocksBurstInTurn) {
   EXPECT_TRUE(bought());
   EXPECT_EQ(coins(), 0);
   EXPECT_TRUE(player.sees("0"));
-  EXPECT_THAT(player.device().analytics(), Contains(testing::HasSubstr("Coins|Collection|240|2|0")));
+  EXPECT_THAT(player.device().analytics(), Contains("LogSpendIAP|Coins|Collection|240|2|0"));
   player.wait(0.25f);
   for (std::size_t left = 4; left > 0; --left) {
     EXPECT_EQ(locks(), left);
