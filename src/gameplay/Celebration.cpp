@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kPause = 1;
 constexpr float kPulseSeconds = 0.5f;
-constexpr std::array kPulseScales{1.5f, 0.5f, 1.5f, 0.5f};
+constexpr float kLarge = 1.5f;
+constexpr float kSmall = 0.5f;
 
 }  // namespace
 
@@ -37,19 +38,17 @@ void Celebration::start(std::function<void()> onEnded) {
 
 void Celebration::OnShowBadgeConfettis(std::function<void()> onEnded) {
   for (Particles* confetti : lstConfetti) confetti->restart();
-  std::vector<Action> steps;
-  for (int index = 0; index < std::ssize(kPulseScales); ++index) {
-    steps.push_back(act::scaleTo(kPulseSeconds, kPulseScales[index]));
-    steps.push_back(act::call([this, index] { ShowFirework(index); }));
-  }
-  steps.push_back(act::scaleTo(kPulseSeconds, 1));
-  steps.push_back(act::call(std::move(onEnded)));
+  const auto pulse = [this](float scale, void (Celebration::*then)()) {
+    return act::sequence({act::scaleTo(kPulseSeconds, scale), act::call(std::bind_front(then, this))});
+  };
   ptrLabel->setVisible(true);
-  ptrLabel->run(act::sequence(std::move(steps)));
+  ptrLabel->run(act::sequence({pulse(kLarge, &Celebration::ShowFirework1), pulse(kSmall, &Celebration::ShowFirework2),
+                               pulse(kLarge, &Celebration::ShowFirework3), pulse(kSmall, &Celebration::ShowFirework4),
+                               act::scaleTo(kPulseSeconds, 1), act::call(std::move(onEnded))}));
 }
 
-void Celebration::ShowFirework(int index) {
-  lstFireworks[index]->restart();
+void Celebration::launch(Particles& firework) {
+  firework.restart();
   AudioManager::getInstance()->PlayLevelCompleteFirework();
 }
 

@@ -15,7 +15,11 @@ class Celebration : public engine::Node {
 
  private:
   void OnShowBadgeConfettis(std::function<void()> onEnded);
-  void ShowFirework(int index);
+  void ShowFirework1() { launch(*lstFireworks[0]); }
+  void ShowFirework2() { launch(*lstFireworks[1]); }
+  void ShowFirework3() { launch(*lstFireworks[2]); }
+  void ShowFirework4() { launch(*lstFireworks[3]); }
+  static void launch(engine::Particles& firework);
 
   std::array<engine::Particles*, 2> lstConfetti{};
   std::array<engine::Particles*, 4> lstFireworks{};

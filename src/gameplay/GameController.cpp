@@ -39,8 +39,11 @@ CompletionReward GameController::settleGame() {
   CompletionReward reward;
   reward.coins = ComputeCoinsStarsWon(reward.stars);
   EconomyManager::getInstance()->IncrementCoins(reward.coins, false);
-  game.isDailyPuzzle ? database->setDailyPuzzleStarsWon(game.childlevelId, reward.stars)
-                     : database->setChildlevelStarsWon(game.childlevelId, reward.stars);
+  if (game.isDailyPuzzle) {
+    database->setDailyPuzzleStarsWon(game.childlevelId, reward.stars);
+  } else {
+    database->setChildlevelStarsWon(game.childlevelId, reward.stars);
+  }
   return reward;
 }
 

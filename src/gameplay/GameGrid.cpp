@@ -119,7 +119,11 @@ void GameGrid::ShowGameGrid(bool visible) {
 }
 
 void GameGrid::StartStopScheduleUpdates(bool start) {
-  start ? everyFrame(kUpdateTimer, std::bind_front(&GameGrid::update, this)) : cancelTimer(kUpdateTimer);
+  if (start) {
+    everyFrame(kUpdateTimer, std::bind_front(&GameGrid::update, this));
+  } else {
+    cancelTimer(kUpdateTimer);
+  }
 }
 
 void GameGrid::SetPuzzleScaleMode(_MagnifyPuzzleState state) {

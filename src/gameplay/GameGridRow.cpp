@@ -33,11 +33,19 @@ void GameGrid::openGap(int index, bool& leftShift) {
 }
 
 void GameGrid::CreateSpritePosition(int index, bool leftShift) {
-  leftShift ? shift(0, index, -gapStep()) : shift(index, count(), gapStep());
+  if (leftShift) {
+    shift(0, index, -gapStep());
+  } else {
+    shift(index, count(), gapStep());
+  }
 }
 
 void GameGrid::CancelSpaceForPieceInsertion(int index, bool leftShift) {
-  leftShift ? shift(0, index, gapStep()) : shift(index, count(), -gapStep());
+  if (leftShift) {
+    shift(0, index, gapStep());
+  } else {
+    shift(index, count(), -gapStep());
+  }
 }
 
 void GameGrid::InsertPieceAtPos(int index, Piece* piece) {

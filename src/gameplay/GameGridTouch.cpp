@@ -72,7 +72,11 @@ void GameGrid::dragHeldPiece(const Touch& touch, float rise) {
   fStartY = candidateY;
 
   const bool overBoard = ptrHeld->position().y - halfSlot > bounds().top();
-  overBoard ? SetPuzzlePieceScaleForBoard(ptrHeld) : SetPuzzlePieceScaleForTray(ptrHeld);
+  if (overBoard) {
+    SetPuzzlePieceScaleForBoard(ptrHeld);
+  } else {
+    SetPuzzlePieceScaleForTray(ptrHeld);
+  }
   ptrHeld->setPosition(touch.location);
   if (!overBoard || !ptrBoard->IsTrayPieceAttachingOnBoard(ptrHeld, touch.location)) return;
 
@@ -116,5 +120,9 @@ void GameGrid::startBounceBack() {
 
 void GameGrid::update(float seconds) {
   if (!glide.isRunning() || MovePuzzlePieces(glide.advance(seconds))) return;
-  glide.isRunning() && fBounceDirection != 0 ? startBounceBack() : glide.stop();
+  if (glide.isRunning() && fBounceDirection != 0) {
+    startBounceBack();
+  } else {
+    glide.stop();
+  }
 }

@@ -82,8 +82,11 @@ bool TileRack::CheckNeighboursForFloatingPieces(Piece& piece, Vec2 at) {
 
     if (!piece.record.onBoard) ChangePuzzlePieceOwner(&piece);
     piece.setPosition(positionOf(*neighbour) + snap.joinOffset(direction));
-    PieceGroup* group = groupOf(*neighbour);
-    group ? AddPieceToExistingGroup(*group, piece) : CreateGroupAndAddPieces(piece, *neighbour);
+    if (PieceGroup* group = groupOf(*neighbour)) {
+      AddPieceToExistingGroup(*group, piece);
+    } else {
+      CreateGroupAndAddPieces(piece, *neighbour);
+    }
     return true;
   }
   return false;
