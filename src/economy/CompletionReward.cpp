@@ -11,7 +11,7 @@ constexpr std::array<CompletionReward, kGridSizes.size()> kRewardsByGrid{
 
 CompletionReward CompletionReward::of(_enumPuzzlePieceCount size, _enumPuzzlePlayMode mode) {
   const auto grid = std::ranges::find(kGridSizes, size);
-  if (grid == kGridSizes.end()) return {};
+  if (grid == kGridSizes.end() || (mode != kPlayModeNormal && mode != kPlayModeRotation)) return {};
   CompletionReward reward = kRewardsByGrid[grid - kGridSizes.begin()];
   if (mode == kPlayModeRotation) reward.coins *= 2;
   return reward;

@@ -7,6 +7,6 @@ struct CompletionReward {
   int coins = 0;
   int stars = 0;
 
-  // Rotation doubles the coins. A size that is no grid earns nothing.
+  // Rotation doubles the coins. A size that is no grid, or an unknown mode, earns nothing.
   static CompletionReward of(_enumPuzzlePieceCount size, _enumPuzzlePlayMode mode);
 };
