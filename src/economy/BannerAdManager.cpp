@@ -2,9 +2,11 @@
 
 #include "android/AdsAdMobManager.h"
 
-void BannerAdManager::Initialize() {
-  providers[kAdUnitAdMob] = std::make_unique<AdsAdMobManager>();
-  for (const auto& [unit, banner] : providers) {
+void BannerAdManager::Initialize() { addProvider(kAdUnitAdMob, std::make_unique<AdsAdMobManager>()); }
+
+void BannerAdManager::addProvider(_enumAdUnits unit, std::unique_ptr<IBannerAd> provider) {
+  providers[unit] = std::move(provider);
+  for (const auto& [id, banner] : providers) {
     banner->Initialize();
     ptrCurrent = banner.get();
   }

@@ -12,7 +12,8 @@ class BannerAdManager : Singleton<BannerAdManager> {
  public:
   static BannerAdManager* getInstance() { return instance(); }
 
-  void Initialize();
+  void Initialize();                                                         // with the ads bridge as a provider
+  void addProvider(_enumAdUnits unit, std::unique_ptr<IBannerAd> provider);  // in place of the unit's earlier one
 
   bool IsAdAvailable() const { return firstAvailable() != nullptr; }
   void ShowAd();  // of the first provider that has one
