@@ -92,7 +92,8 @@ PieceWatch::Sighting PieceWatch::sight(const Piece& piece) const {
     sighting.held = piece.z() == kZDragged;
   } else if (piece.parent()->parent() == square) {
     sighting.place = kGrouped;
-    sighting.held = piece.parent()->z() == kZDragged;
+    // A group that has just absorbed another stays raised.
+    sighting.held = piece.parent()->z() == kZDragged && table_.board().isHoldingPiece();
   }
 
   const Place place = sighting.place;
