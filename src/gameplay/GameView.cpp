@@ -75,6 +75,11 @@ void GameView::UnLoadUITasks() {
 
 bool GameView::isRunning() const { return ptrBoard->CanRevealMorePuzzlePieces(); }
 
+void GameView::ResetIAPProcessingFlags(bool busy) {
+  bBusy = busy;
+  GlobalSettingManager::getInstance()->SetProcessingIAPArrow(busy);
+}
+
 void GameView::showHintCount() {
   if (_UserDetails player; LocalDBManager::getInstance()->getUserDetails(player)) {
     ptrHintCount->setText(std::to_string(player.hints));

@@ -101,7 +101,7 @@ class GameView : public BaseView {
   static void AddTextLabelForAction(engine::Sprite& image, const std::string& text, engine::Size size);
 
   bool isRunning() const;
-  void ResetIAPProcessingFlags(bool busy) { bBusy = busy; }
+  void ResetIAPProcessingFlags(bool busy);
   void toggle(bool Tools::*tool);
   void applyTools();
   void SwitchMagnifyIndicator();

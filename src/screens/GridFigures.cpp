@@ -1,5 +1,6 @@
 #include "screens/GridFigures.h"
 
+#include <array>
 #include <iterator>
 
 #include "core/services/Resolution.h"
@@ -17,21 +18,36 @@ GridFigures figures(int tiles, float tileHeight, int spareRows, float rise) {
   return {tileHeight * (rowsFor(tiles) + spareRows), windowHeight() + rise * tileHeight};
 }
 
+// The home screen's rows, from one row on.
+constexpr std::size_t kMostHomeRows = 12;
+using ByRows = std::array<float, kMostHomeRows>;
+
+float scrollYPos(const ByRows& rise, int rows, float tileHeight, float rowGap) {
+  constexpr ByRows kGaps{0, 3, 6.9, 10.8, 13.5, 19.2, 22.4, 26.4, 31.5, 35, 49.5, 54};
+  if (rows < 1 || rows > std::ssize(kGaps)) return 0;
+  return windowHeight() + rise[rows - 1] * tileHeight + kGaps[rows - 1] * rowGap;
+}
+
+float GetMsdScrollYPos(int rows, float tileHeight, float rowGap) {
+  return scrollYPos({-0.2, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1, -0.1}, rows, tileHeight, rowGap);
+}
+
+float GetSdScrollYPos(int rows, float tileHeight, float rowGap) {
+  return scrollYPos({-0.2, 0, 0, 0.1, 0.1, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2}, rows, tileHeight, rowGap);
+}
+
+float GetSsdScrollYPos(int rows, float tileHeight, float rowGap) {
+  return scrollYPos({-1, -1.1, -1.1, -1.1, -0.9, -0.9, -0.9, -0.9, -1, -0.8, -1, -1}, rows, tileHeight, rowGap);
+}
+
+float GetHdScrollYPos(int rows, float tileHeight, float rowGap) {
+  return scrollYPos({0.6, 0.6, 0.6, 0.6, 0.8, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.6}, rows, tileHeight, rowGap);
+}
+
 float GetScrollYPos(int rows, float tileHeight, float rowGap) {
-  struct Entry {
-    float gaps;
-    Rise rise;
-  };
-  // From one row on: mid, SD, HD, SSD.
-  static constexpr Entry kByRows[] = {
-      {0, {-0.2f, -0.2f, 0.6f, -1.0f}},    {3, {-0.1f, 0, 0.6f, -1.1f}},        {6.9f, {-0.1f, 0, 0.6f, -1.1f}},
-      {10.8f, {-0.1f, 0.1f, 0.6f, -1.1f}}, {13.5f, {-0.1f, 0.1f, 0.8f, -0.9f}}, {19.2f, {-0.1f, 0.2f, 0.7f, -0.9f}},
-      {22.4f, {-0.1f, 0.2f, 0.7f, -0.9f}}, {26.4f, {-0.1f, 0.2f, 0.7f, -0.9f}}, {31.5f, {-0.1f, 0.2f, 0.7f, -1.0f}},
-      {35, {-0.1f, 0.2f, 0.7f, -0.8f}},    {49.5f, {-0.1f, 0.2f, 0.7f, -1.0f}}, {54, {-0.1f, 0.2f, 0.6f, -1.0f}},
-  };
-  if (rows < 1 || rows > std::ssize(kByRows)) return 0;
-  const auto& [gaps, rise] = kByRows[rows - 1];
-  return windowHeight() + rise.current() * tileHeight + gaps * rowGap;
+  constexpr PerResolution<decltype(&GetMsdScrollYPos)> kRule{
+      .mid = GetMsdScrollYPos, .sd = GetSdScrollYPos, .hd = GetHdScrollYPos, .ssd = GetSsdScrollYPos};
+  return kRule.current()(rows, tileHeight, rowGap);
 }
 
 float GetMenuYPosFactor(int days) {

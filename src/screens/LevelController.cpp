@@ -18,6 +18,10 @@ void LevelController::triggerSublevelView(int levelId, const std::string& name) 
 }
 
 void openCategory(const Library& library, int levelId, const std::string& name) {
-  library.isDaily() ? fireEvent(EventDPLevelChanged(levelId, name)) : fireEvent(EventLevelChanged(levelId, name));
+  if (library.isDaily()) {
+    fireEvent(EventDPLevelChanged(levelId, name));
+  } else {
+    fireEvent(EventLevelChanged(levelId, name));
+  }
   ViewManager::GetInstance()->switchView(library.collections);
 }

@@ -98,7 +98,11 @@ void clear(Color color) {
 void drawTriangles(const State& state, std::span<const Vertex> vertices) {
   glUseProgram(programFor(state));
   glBindTexture(GL_TEXTURE_2D, state.texture);
-  state.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+  if (state.blends) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<GLint>(state.scissor.x), static_cast<GLint>(state.scissor.y),
