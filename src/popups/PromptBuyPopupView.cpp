@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrameBorder = 0.035f;  // of its width
-
 // How far a part's centre hangs below what is above it, in its own heights.
 constexpr PerResolution<float> kDrop{.mid = 0.65f, .sd = 0.65f, .hd = 0.5f, .ssd = 0.65f};
 
@@ -17,13 +15,12 @@ constexpr PerResolution<float> kDrop{.mid = 0.65f, .sd = 0.65f, .hd = 0.5f, .ssd
 
 bool PromptBuyPopupView::init() {
   if (!BasePopupView::init()) return false;
-  const float width = frameSize().width;
-  const float top = frameSize().height - kFrameBorder * width;
+  const auto [width, height] = frameSize();
   const std::string unlock = localized("option_unlock");
 
   Label* title = frame()->add(Label::create(unlock, ui::brown(0.09f * width)));
-  title->setPosition({width / 2, top - 0.8f * title->height()});
-  addCollection(top - 1.5f * title->height());
+  title->setPosition({width / 2, height - 0.8f * title->height()});
+  addCollection(height - 1.5f * title->height());
 
   const auto button = ui::button("PlayButton.png", {.text = unlock, .shareOfHeight = 0.4f, .bold = true},
                                  std::bind_front(&PromptBuyPopupView::menuCallClickYes, this));

@@ -46,8 +46,8 @@ void LevelView::askForConsentOnce() {
 }
 
 void LevelView::menuCallbackOnSelectLevel(Node* tile) {
-  if (tile && !tile::isLocked(*tile))
-    controller_.triggerSublevelView(tile->userData(), mapLevelNames[tile->userData()]);
+  if (!tile || tile::isLocked(*tile)) return;
+  controller_.triggerSublevelView(tile->userData(), mapLevelNames[tile->userData()]);
 }
 
 Ref<MenuItem> DPLevelView::AddLevelItem(const _LevelData& year) {

@@ -156,4 +156,17 @@ TEST_F(Thumbnails, MyPuzzlesFetchesOneCollectionAVisitAndOpensTilesThatStillSpin
   waitForThumbnails(player);
 }
 
+TEST_F(Thumbnails, ABalanceChangeRebuildsMyPuzzlesWhileItIsHidden) {
+  sql("UPDATE PuzzleData SET CurrentPlayMode = 1 WHERE PuzzleType = 4 AND Childlevelid = 1");
+
+  fireEvent(EventEconomyChanged(kReasonDailyReward, "", ""));
+  player.waitUntil([] { return recorded() == "5"; });
+  EXPECT_EQ(player.screen(), kViewLevel);
+
+  sql("UPDATE PuzzleData SET CurrentPlayMode = 0");
+  player.tapImage("MyPuzzleDown.png");
+  EXPECT_EQ(player.screen(), kViewLaunch);
+  EXPECT_THAT(tiles(player), testing::IsEmpty()) << "nothing is left of the grid that was built unseen";
+}
+
 }  // namespace
