@@ -18,7 +18,8 @@ namespace {
 const std::map<int, int> kCoinsBySide{{4, 5}, {6, 10}, {8, 15}, {10, 20}, {12, 30}, {15, 40}, {20, 50}};
 
 // In frames after the finger is lifted.
-constexpr int kHintDue = 13;
+constexpr int kBounceOver = 12;
+constexpr int kHintDue = kBounceOver + 1;
 constexpr int kVideoRewardDue = 6 * 60;
 
 std::istringstream numbersOf(const std::string& query) {
@@ -68,10 +69,11 @@ void Ledger::noteLift(Vec2 point) {
     return (point - support::centreOf(button)).length() < button->width();
   };
   if (isOn("IdeaButton.png")) hintTaps_.push_back(stage::frameNumber());
-  if (isOn("AdsButton.png")) noteVideoTap();
+  if (isOn("AdsButton.png")) bouncingVideoTaps_.push_back(stage::frameNumber());
 }
 
-// Two rewards can be on their way only when the clock has leapt between their taps, in the background.
+// A tap counts when its bounce ends. Two rewards can be on their way only when the clock has leapt between two such
+// moments, in the background.
 void Ledger::noteVideoTap() {
   const bool leapt = clock::now() - std::exchange(lastVideoTapTime_, clock::now()) > kVideoRewardDue / 60 + 1;
   if (!leapt && !videoTaps_.empty()) videoTaps_.pop_back();
@@ -123,6 +125,7 @@ int Ledger::chargeForPurchase(const Books& now) {
 
 void Ledger::checkHints(int change, int piecesPlaced) {
   const long frame = stage::frameNumber();
+  if (std::erase_if(bouncingVideoTaps_, [frame](long tap) { return frame - tap >= kBounceOver; }) > 0) noteVideoTap();
   std::erase_if(hintTaps_, [frame](long tap) { return frame - tap > kHintDue; });
   std::erase_if(videoTaps_, [frame](long tap) { return frame - tap > kVideoRewardDue; });
 

@@ -40,6 +40,7 @@ class Ledger {
   std::optional<GameSeen> game_;
   bool buyPromptOpen_ = false;
   std::deque<long> hintTaps_;  // by frame
+  std::deque<long> bouncingVideoTaps_;
   std::deque<long> videoTaps_;
   std::time_t lastVideoTapTime_ = 0;
 };
