@@ -1,3 +1,5 @@
+#include <opencv2/imgproc.hpp>
+
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Screen.h"
 #include "gameplay/Playing.h"
@@ -6,6 +8,9 @@ namespace {
 
 // Smoothed edges let a little through, and the picture ends a few units short of the right and lower sides.
 constexpr double kSeamsAndRim = 0.02;
+
+// By how many of 255 levels the bevels and the rim may move a cell's mean colour.
+constexpr double kBevelShading = 22;
 
 // The share of the board that shows what lies beneath the pieces, found by drawing them over black and over white.
 double shareSeenThrough(support::Player& player) {
@@ -26,6 +31,26 @@ double shareSeenThrough(support::Player& player) {
   return through / (side * side);
 }
 
+// The mean colour of each cell, as drawn.
+cv::Mat cellColours(const TileRack& board, int side) {
+  const engine::Rect square = board.square().worldBounds();
+  const engine::Vec2 topLeft = engine::screen::toPixel({square.x, square.top()});
+  engine::Image screen = engine::captureScreen();
+  const cv::Mat pixels(screen.height, screen.width, CV_8UC4, screen.pixels.data());
+  cv::Mat cells;
+  cv::resize(pixels(cv::Rect(topLeft.x, topLeft.y, square.width, square.height)), cells, {side, side}, 0, 0,
+             cv::INTER_AREA);
+  return cells;
+}
+
+double worstCellAgainstThePicture(TileRack& board, int side) {
+  const cv::Mat pieces = cellColours(board, side);
+  board.ShowPuzzleImage(true);
+  const cv::Mat picture = cellColours(board, side);
+  board.ShowPuzzleImage(false);
+  return cv::norm(pieces, picture, cv::NORM_INF);
+}
+
 class SolvedBoard : public testing::TestWithParam<ResolutionSet> {};
 
 TEST_P(SolvedBoard, ShowsThePictureWithNoGaps) {
@@ -34,6 +59,7 @@ TEST_P(SolvedBoard, ShowsThePictureWithNoGaps) {
   for (const int side : {4, 10, 20}) {
     player.startPuzzle({.side = side});
     while (board.CanRevealMorePuzzlePieces()) board.RevealPuzzlePiece();
+    EXPECT_LT(worstCellAgainstThePicture(board, side), kBevelShading) << side;
     EXPECT_LT(shareSeenThrough(player), kSeamsAndRim) << side;
   }
 }
