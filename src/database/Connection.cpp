@@ -28,6 +28,12 @@ Prepared prepare(sqlite3* handle, const Statement& statement) {
 
 }  // namespace
 
+sqlite3_vfs* useFileSystem(sqlite3_vfs* fileSystem) {
+  static sqlite3_vfs* const own = sqlite3_vfs_find(nullptr);
+  sqlite3_vfs_register(fileSystem ? fileSystem : own, 1);
+  return own;
+}
+
 std::string placeholders(std::size_t count) {
   std::string list;
   for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "?" : ", ?";

@@ -9,6 +9,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_vfs;
 
 namespace database {
 
@@ -19,6 +20,10 @@ struct Statement {
   std::string sql;
   std::vector<Value> values;
 };
+
+// Puts `fileSystem` under every connection opened from now on, or SQLite's own again with null, and answers SQLite's
+// own, to which a wrapper passes its work on. Tests use it to give the game a disk that fails.
+sqlite3_vfs* useFileSystem(sqlite3_vfs* fileSystem);
 
 // "?, ?, ?" for three.
 std::string placeholders(std::size_t count);
