@@ -66,6 +66,8 @@ std::span<const KeyedText> englishTexts() {
       {"book_view", "Book View"},
       {"head_internetconn", "Internet Connection"},
       {"no_internetconn", "No internet connection detected, please connect to internet and try again!"},
+      {"head_notsaved", "Not Saved"},
+      {"det_notsaved", "The game could not save this. Your device may be out of space."},
       {"close_appyesno", "Are you sure you want to exit the app ?"},
       {"close_app", "Exit Tarn Whistle"},
       {"head_comingsoon", "Coming Soon"},

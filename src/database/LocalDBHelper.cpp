@@ -1,6 +1,7 @@
 #include "database/LocalDBHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "database/TextFields.h"
@@ -62,10 +63,32 @@ bool LocalDBHelper::RunDBUpgrade() {
 }
 
 bool LocalDBHelper::UpdateDBData(const std::vector<Statement>& statements) {
+  if (!BeginAction()) {
+    EndAction(false);
+    return false;
+  }
+  return EndAction(std::ranges::all_of(
+      statements, [&](const Statement& statement) { return connection_->run(statement).ranToEnd; }));
+}
+
+bool LocalDBHelper::BeginAction() {
+  if (actionDepth_++ > 0) return !actionFailed_;
   Connection* connection = nullptr;
-  return GetDBConnection(connection) && std::ranges::all_of(statements, [&](const Statement& statement) {
-           return connection->run(statement).ranToEnd;
-         });
+  // Immediate, so that the action cannot find the file taken by another writer halfway through.
+  actionFailed_ = !GetDBConnection(connection) || !connection->runScript("BEGIN IMMEDIATE");
+  return !actionFailed_;
+}
+
+bool LocalDBHelper::EndAction(bool keep) {
+  actionFailed_ |= !keep;
+  if (--actionDepth_ > 0) return !actionFailed_;
+  if (!std::exchange(actionFailed_, false) && connection_->runScript("COMMIT")) return true;
+  if (connection_) connection_->runScript("ROLLBACK");
+  // A failed commit may have left more on the disk than the connection now believes, which the next reader of the
+  // file would take as stored. Closing puts the file back to what was committed before, and the next statement opens
+  // it afresh.
+  CloseDBConnection();
+  return false;
 }
 
 bool LocalDBHelper::write(std::string sql, std::vector<Value> values) {

@@ -29,8 +29,16 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool RunDBUpgrade();
   bool PerformDBUpgrades(int /*version*/) { return false; }
 
-  // One run: the statements in order, up to the first that fails. Those before it stay applied.
+  // One run: the statements in order, stored together or not at all. Within an action it is a part of that action,
+  // and its failure takes the whole action back.
   bool UpdateDBData(const std::vector<database::Statement>& statements);
+
+  // An action: every write from BeginAction to its EndAction is one transaction. Actions nest, and only the outermost
+  // one commits. EndAction commits when `keep` holds and nothing has failed since the outermost BeginAction, and
+  // otherwise takes everything back; true when it was committed, or for an inner one, when it still may be.
+  bool BeginAction();
+  bool EndAction(bool keep);
+  bool InAction() const { return actionDepth_ > 0; }
 
   // PlayerTables.cpp
   // False also for a file that cannot be read.
@@ -218,4 +226,6 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
 
   std::unique_ptr<database::Connection> connection_;
   std::string path_;
+  int actionDepth_ = 0;
+  bool actionFailed_ = false;
 };

@@ -1,5 +1,7 @@
 #include "database/LocalDBManager.h"
 
+#include <utility>
+
 #include "android/General.h"
 #include "core/services/GlobalSettingManager.h"
 #include "core/services/PropertyManager.h"
@@ -49,6 +51,23 @@ void LocalDBManager::ReInitialize() {
   setUserToken(token);
   setSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell);
   onPlayerReplaced();
+}
+
+bool LocalDBManager::storeTogether(const std::function<bool()>& writes) {
+  LocalDBHelper& helper = statements();
+  const bool begun = helper.BeginAction();
+  const bool stored = helper.EndAction(begun && writes());
+  if (helper.InAction()) return stored;
+  for (const auto& settle : std::exchange(settlers_, {})) settle(stored);
+  return stored;
+}
+
+void LocalDBManager::afterAction(std::function<void(bool stored)> settle) {
+  if (statements().InAction()) {
+    settlers_.push_back(std::move(settle));
+  } else {
+    settle(true);
+  }
 }
 
 bool LocalDBManager::getDBData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // Refills the cache from the file.
   bool getDBData();
   bool IsFirstInstall() const { return bFirstInstall; }
+
+  // Makes one player action of `writes`, which stores through this class's setters: every statement is stored, or
+  // none is. True when `writes` gave true and all of it was committed. An action inside another becomes part of it.
+  bool storeTogether(const std::function<bool()>& writes);
+  // Hands `settle` whether the action under way was stored, once it has ended; outside an action at once, as stored.
+  // Memory that mirrors the file changes here, so that it never shows what was taken back.
+  void afterAction(std::function<void(bool stored)> settle);
 
   // The cache. Its setters refuse empty texts, and update it even when the write fails.
   std::string getUserGuid() const { return strUserGuid; }
@@ -222,4 +230,5 @@ class LocalDBManager : Singleton<LocalDBManager> {
   std::string strDBVersion;
   std::string strDBDate;
   _enumClientLoginType nLoginType = kLoginNone;
+  std::vector<std::function<void(bool)>> settlers_;
 };

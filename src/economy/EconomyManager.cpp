@@ -50,16 +50,25 @@ int EconomyManager::getCoinsForAction(_enumEconomyType kind) const {
 }
 
 bool EconomyManager::spend(const Balance& balance, int amount) {
-  return details.*balance.copy >= amount && change(balance, -static_cast<long long>(amount));
+  return current().*balance.copy >= amount && change(balance, -static_cast<long long>(amount));
 }
 
 bool EconomyManager::change(const Balance& balance, long long by) {
-  const long long sum = details.*balance.copy + by;
+  const long long sum = current().*balance.copy + by;
   if (!std::in_range<int>(sum)) return false;
 
   const int value = static_cast<int>(sum);
-  if (!(LocalDBManager::getInstance()->*balance.store)(value)) return false;
-  details.*balance.copy = value;
+  LocalDBManager* database = LocalDBManager::getInstance();
+  if (!(database->*balance.store)(value)) return false;
+  const bool firstInAction = !pending_;
+  if (firstInAction) pending_ = details;
+  (*pending_).*balance.copy = value;
+  if (firstInAction) {
+    database->afterAction([this](bool stored) {
+      if (stored) details = *pending_;
+      pending_.reset();
+    });
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/events/Events.h"
@@ -8,7 +9,9 @@
 #include "database/PlayerRecords.h"
 
 // The one place that changes the player's balances. It answers from a copy of the player's row, and writes the
-// database first and the copy second: an operation that gives false has changed nothing.
+// database first and the copy second: an operation that gives false has changed nothing. Within an action of
+// LocalDBManager::storeTogether the copy changes only when the action is stored, and later changes in the same action
+// count from the balances that it has written.
 class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
  public:
   static EconomyManager* getInstance() { return instance(); }
@@ -25,14 +28,14 @@ class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
   bool GetPoints(int& count) const { return report(details.points, count); }
   bool GetCurrentEconomy(int& hints, int& wheels, int& points, int& bookViews) const;
 
-  bool CanUseHint() const { return details.hints >= 1; }
-  bool CanUseArrow() const { return details.arrows >= 1; }
-  bool CanUseBomb() const { return details.bombs >= 1; }
-  bool CanUseRocket() const { return details.rockets >= 1; }
-  bool CanUseWheel() const { return details.wheels >= 1; }
-  bool CanUseBookView() const { return details.bookViews >= 1; }
+  bool CanUseHint() const { return current().hints >= 1; }
+  bool CanUseArrow() const { return current().arrows >= 1; }
+  bool CanUseBomb() const { return current().bombs >= 1; }
+  bool CanUseRocket() const { return current().rockets >= 1; }
+  bool CanUseWheel() const { return current().wheels >= 1; }
+  bool CanUseBookView() const { return current().bookViews >= 1; }
   bool CanUseCoins(_enumEconomyType kind) const { return CanUseCoinsToBuyColl(getCoinsForAction(kind)); }
-  bool CanUseCoinsToBuyColl(int price) const { return details.coins >= price; }
+  bool CanUseCoinsToBuyColl(int price) const { return current().coins >= price; }
   int getCoinsForAction(_enumEconomyType kind) const;
 
   // One unit each, whatever the argument.
@@ -78,7 +81,11 @@ class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
   bool spend(const Balance& balance, int amount);
   bool change(const Balance& balance, long long by);
 
+  // The balances as the action under way has written them.
+  const _UserDetails& current() const { return pending_ ? *pending_ : details; }
+
   _UserDetails details;
+  std::optional<_UserDetails> pending_;
   Subscription serverDataStored_{this, &EconomyManager::OnFBUpdatesAvailable};
 };
 

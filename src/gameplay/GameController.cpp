@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/services/GlobalSettingManager.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
@@ -30,21 +31,23 @@ void GameController::OnGamelevelComplete(EventGamelevelCompleted*) {
 CompletionReward GameController::settleGame() {
   if (std::exchange(bSettled, true)) return {};
   const _GameData& game = ptrModel->getGameData();
-  LocalDBManager* database = LocalDBManager::getInstance();
-  const bool rotation = game.playMode == kPlayModeRotation;
-  database->markPuzzleCompleted(game.childlevelId, game.puzzleId, game.pieceCount, !rotation, rotation,
-                                game.isDailyPuzzle);
-  if (game.alreadyPlayed) return {};
-
   CompletionReward reward;
-  reward.coins = ComputeCoinsStarsWon(reward.stars);
-  EconomyManager::getInstance()->IncrementCoins(reward.coins, false);
-  if (game.isDailyPuzzle) {
-    database->setDailyPuzzleStarsWon(game.childlevelId, reward.stars);
-  } else {
-    database->setChildlevelStarsWon(game.childlevelId, reward.stars);
-  }
-  return reward;
+  LocalDBManager* database = LocalDBManager::getInstance();
+  const bool stored = database->storeTogether([&] {
+    const bool rotation = game.playMode == kPlayModeRotation;
+    if (!database->markPuzzleCompleted(game.childlevelId, game.puzzleId, game.pieceCount, !rotation, rotation,
+                                       game.isDailyPuzzle))
+      return false;
+    if (game.alreadyPlayed) return true;
+    reward.coins = ComputeCoinsStarsWon(reward.stars);
+    return EconomyManager::getInstance()->IncrementCoins(reward.coins, false) &&
+           (game.isDailyPuzzle ? database->setDailyPuzzleStarsWon(game.childlevelId, reward.stars)
+                               : database->setChildlevelStarsWon(game.childlevelId, reward.stars));
+  });
+  if (stored) return reward;
+  // Every piece is stored as locked, so continuing the game finishes it again, and settles it then.
+  GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  return {};
 }
 
 int GameController::ComputeCoinsStarsWon(int& stars) const {

@@ -54,10 +54,11 @@ void GameView::menuCallbackLockBoard(Node*) {
 
 void GameView::menuCallbackUseHint(Node*) {
   EconomyManager* economy = EconomyManager::getInstance();
-  if (bBusy || !isRunning() || !economy->CanUseHint() || !economy->UseHint(1)) return;
-  FirebaseEventsManager::LogSpendIAP("Hints", "Puzzle", 1, 0, 0);
+  if (bBusy || !isRunning() || !economy->CanUseHint()) return;
   ResetIAPProcessingFlags(true);
-  ptrBoard->RevealPuzzlePiece();
+  if (!ptrBoard->RevealPuzzlePiece([economy] { return economy->UseHint(1); }))
+    return GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  FirebaseEventsManager::LogSpendIAP("Hints", "Puzzle", 1, 0, 0);
   UpdateDataInUI();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,7 +46,9 @@ class TileRack : public BaseView {
 
   // TileRackTools.cpp. Those that move pieces first end any drag, as a cancelled touch does.
   bool CanRevealMorePuzzlePieces() const { return nLockedCount < nSide * nSide; }
-  void RevealPuzzlePiece();  // the hint
+  // The hint: the piece is stored as locked together with what `payment` stores, and is locked on the board only then.
+  // False when nothing was stored.
+  bool RevealPuzzlePiece(const std::function<bool()>& payment = [] { return true; });
   void MoveOutPuzzlePieces(bool edgesOnly);
   void MoveInPuzzlePieces();
   void SetPuzzleScaleMode(_MagnifyPuzzleState state);
@@ -87,10 +90,12 @@ class TileRack : public BaseView {
   static engine::Ref<engine::Sprite> GetScaledSpriteFromSprite(const std::string& file);
 
   // TileRackSaving.cpp: storing moves and restoring a saved game.
-  int percentDone() const;
+  int percentDone(int moreLocked = 0) const;
   bool SavePuzzlePieceUpdateToDB(Piece& piece);
   bool SavePuzzleGroupUpdateToDB(const PieceGroup& group);
   bool SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells);
+  // Stores these cells as locked before they are, with the percent that they will make.
+  bool SaveLockedCellsToDB(const std::vector<Cell>& homes);
   void LoadExistingPuzzlePieces();
   void PlacePuzzlePieceOnBoardLocked(Cell home);
   void PlacePuzzlePieceOnBoard(Cell home, const _PieceData& saved);
@@ -98,8 +103,9 @@ class TileRack : public BaseView {
 
   // TileRackJoining.cpp: locking and joining. A piece to be tested is at `at`, and may still hang on the game screen.
   void seatAtHome(Piece& piece);
-  void lockPiece(Piece& piece);
-  void lockGroup(PieceGroup& group, bool onWholeUnits = false);
+  // Without `store` the lock is already stored.
+  void lockPiece(Piece& piece, bool store = true);
+  void lockGroup(PieceGroup& group, bool onWholeUnits = false, bool store = true);
   void IncPiecesPlacedAndCheckFinish();
   void OnCurrentPuzzleCompleted();
   void PerformSfxForPiecesLocked();
@@ -130,8 +136,10 @@ class TileRack : public BaseView {
 
   // TileRackTools.cpp.
   void OnAutoPlay(int cellIndex);
-  void AutoPlayDoStep(Cell home);
-  void AutoPlayDoStepForGroup(PieceGroup& group) { lockGroup(group); }
+  void AutoPlayDoStep(Cell home, bool store = true);
+  void AutoPlayDoStepForGroup(PieceGroup& group, bool store = true) { lockGroup(group, false, store); }
+  // The cells that locking the piece of `home` locks: its own, or its group's.
+  std::vector<Cell> cellsLockedWith(Cell home) const;
 
   GameGrid* ptrTray = nullptr;
   engine::Sprite* ptrContainer = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/events/Events.h"
 #include "core/services/AudioManager.h"
+#include "database/LocalDBManager.h"
 #include "gameplay/TileRack.h"
 
 using namespace engine;
@@ -22,18 +23,24 @@ void TileRack::seatAtHome(Piece& piece) {
   IncPiecesPlacedAndCheckFinish();
 }
 
-void TileRack::lockPiece(Piece& piece) {
+void TileRack::lockPiece(Piece& piece, bool store) {
   seatAtHome(piece);
   PerformSfxForPiecesLocked();
-  SavePuzzlePieceUpdateToDB(piece);
+  if (store) SavePuzzlePieceUpdateToDB(piece);
 }
 
-void TileRack::lockGroup(PieceGroup& group, bool onWholeUnits) {
-  for (Piece* piece : group.pieces()) {
-    seatAtHome(*piece);
-    if (onWholeUnits) piece->setPosition({std::trunc(piece->position().x), std::trunc(piece->position().y)});
-    SavePuzzlePieceUpdateToDB(*piece);
-  }
+// The group's cells are stored together, so a group never stays locked by halves.
+void TileRack::lockGroup(PieceGroup& group, bool onWholeUnits, bool store) {
+  const auto seatAll = [&] {
+    bool stored = true;
+    for (Piece* piece : group.pieces()) {
+      seatAtHome(*piece);
+      if (onWholeUnits) piece->setPosition({std::trunc(piece->position().x), std::trunc(piece->position().y)});
+      if (store) stored = SavePuzzlePieceUpdateToDB(*piece) && stored;
+    }
+    return stored;
+  };
+  store ? LocalDBManager::getInstance()->storeTogether(seatAll) : seatAll();
   removeGroup(group);
   PerformSfxForPiecesLocked();
 }

@@ -17,7 +17,9 @@ bool isPlausible(const _PieceData& saved) {
 
 }  // namespace
 
-int TileRack::percentDone() const { return static_cast<int>(static_cast<float>(nLockedCount) / (nSide * nSide) * 100); }
+int TileRack::percentDone(int moreLocked) const {
+  return static_cast<int>(static_cast<float>(nLockedCount + moreLocked) / (nSide * nSide) * 100);
+}
 
 bool TileRack::SavePuzzlePieceUpdateToDB(Piece& piece) {
   const PieceGroup* group = groupOf(piece);
@@ -37,6 +39,15 @@ bool TileRack::SavePuzzleGroupUpdateToDB(const PieceGroup& group) {
 bool TileRack::SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells) {
   return LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
                                                           game.isDailyPuzzle);
+}
+
+bool TileRack::SaveLockedCellsToDB(const std::vector<Cell>& homes) {
+  const int percent = percentDone(static_cast<int>(homes.size()));
+  return std::ranges::all_of(homes, [&](Cell home) {
+    _PuzzlePieceData cell{.column = home.column, .row = home.row, .locked = true, .onBoard = true};
+    return LocalDBManager::getInstance()->updatePuzzlePiece(game.puzzleId, game.pieceCount, percent, &cell, {},
+                                                            kNoGroup, {}, game.isDailyPuzzle);
+  });
 }
 
 void TileRack::LoadExistingPuzzlePieces() {

@@ -2,6 +2,7 @@
 
 #include "core/events/Events.h"
 #include "core/services/PuzzlePiece.h"
+#include "database/LocalDBManager.h"
 #include "engine/graphics/Texture.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -30,22 +31,39 @@ constexpr float kAutoPlayPace = 0.2f;
 
 }  // namespace
 
-void TileRack::RevealPuzzlePiece() {
+bool TileRack::RevealPuzzlePiece(const std::function<bool()>& payment) {
   std::vector<Cell> open;
   for (const _PuzzleBlock& block : lstBlocks) {
     if (!block.filled) open.push_back(block.cell);
   }
   srand48(clock::now());
-  if (!open.empty()) AutoPlayDoStep(open[lrand48() % open.size()]);
+  bool stored = false;
+  if (!open.empty()) {
+    const Cell home = open[lrand48() % open.size()];
+    cancelDrags();
+    stored = LocalDBManager::getInstance()->storeTogether(
+        [&] { return payment() && SaveLockedCellsToDB(cellsLockedWith(home)); });
+    if (stored) AutoPlayDoStep(home, false);
+  }
   fireEvent(EventResetGameIAPFlags());
+  return stored;
 }
 
-void TileRack::AutoPlayDoStep(Cell home) {
+std::vector<Cell> TileRack::cellsLockedWith(Cell home) const {
+  const Piece* piece = pieceOnBoard(home);
+  const PieceGroup* group = piece ? groupOf(*piece) : nullptr;
+  if (!group) return {home};
+  std::vector<Cell> cells;
+  for (const Piece* member : group->pieces()) cells.push_back(member->home());
+  return cells;
+}
+
+void TileRack::AutoPlayDoStep(Cell home, bool store) {
   cancelDrags();
   Piece* piece = pieceOnBoard(home) ? pieceOnBoard(home) : takeFromTray(home);
   if (!piece) return;
-  if (PieceGroup* group = groupOf(*piece)) return AutoPlayDoStepForGroup(*group);
-  lockPiece(*piece);
+  if (PieceGroup* group = groupOf(*piece)) return AutoPlayDoStepForGroup(*group, store);
+  lockPiece(*piece, store);
   piece->swingUpright();
 }
 

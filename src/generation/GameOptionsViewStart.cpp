@@ -80,7 +80,9 @@ void GameOptionsView::Callback(BaseNetworkOp* operation, const void*) {
   if (!hasTimer(kDownloadTimer) || fetch->nId != nChildlevelId || fetch->bFlag != bDailyPuzzle) return;
   cancelTimer(kDownloadTimer);
   bImageDownloaded = saved;
-  if (!saved) failForWantOfPicture();
+  if (saved) return;
+  // A picture that arrived but could not be written wants space, not a network.
+  fetch->GetStatus() == BaseNetworkOp::kSuccess ? failForWantOfSpace() : failForWantOfPicture();
 }
 
 void GameOptionsView::OnScheduleCheckForImageDownload() {
@@ -103,7 +105,7 @@ void GameOptionsView::SaveImageJpgAsPngForPuzzle() {
     saveToPngFileCallback();
   } else {
     engine::log("The puzzle's picture could not be written");
-    cancelStart();
+    failForWantOfSpace();
   }
 }
 
@@ -112,7 +114,7 @@ void GameOptionsView::saveToPngFileCallback() {
 }
 
 void GameOptionsView::OnTriggerGeneratePuzzlePieces() {
-  if (!GeneratePuzzlePieces()) return cancelStart();
+  if (!GeneratePuzzlePieces()) return failForWantOfSpace();
   after(0, kNextStepTimer, [this] { OnTriggerLoadPuzzlePieces(); });
 }
 
@@ -138,7 +140,7 @@ void GameOptionsView::OnTriggerLoadPuzzlePieces() {
   if (!start.continued && !LocalDBManager::getInstance()->markPuzzleStarted(
                               nChildlevelId, start.size, start.mode, start.nCombinationIndex, puzzleId, bDailyPuzzle)) {
     engine::log("The new game could not be recorded, and would lose every move");
-    return cancelStart();
+    return failForWantOfSpace();
   }
 
   start_.reset();  // from here on the pieces are the game's, and leaving this screen must not release them
@@ -170,6 +172,11 @@ void GameOptionsView::cancelStart() {
 void GameOptionsView::failForWantOfPicture() {
   cancelStart();
   GlobalSettingManager::getInstance()->ShowToastMessage(localized("head_internetconn"), localized("no_internetconn"));
+}
+
+void GameOptionsView::failForWantOfSpace() {
+  cancelStart();
+  GlobalSettingManager::getInstance()->ShowNotSavedToast();
 }
 
 std::string GameOptionsView::picturePath() const { return files::writableFolder() + strImageURL; }

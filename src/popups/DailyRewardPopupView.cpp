@@ -50,18 +50,16 @@ void DailyRewardPopupView::onRewardsHandedOver() {
   closeIfOpen();
 }
 
-// The row is claimed only once the balance has changed, and a claim that can't be stored takes the credit back.
+// The credit and the claim are stored together, or the gift stays to be claimed at the next visit.
 void DailyRewardPopupView::GrantRewardInDB() {
   const bool hints = reward.type == _DailyRewards::kHints;
-  const auto credit = [hints](int amount) {
+  LocalDBManager* database = LocalDBManager::getInstance();
+  const bool stored = database->storeTogether([&] {
     auto* economy = EconomyManager::getInstance();
-    return hints ? economy->IncrementHints(amount, true) : economy->IncrementCoins(amount, true);
-  };
-  if (!credit(reward.quantity)) return;
-  if (!LocalDBManager::getInstance()->setGrantedReward(reward.id)) {
-    credit(-reward.quantity);
-    return;
-  }
+    return (hints ? economy->IncrementHints(reward.quantity, true) : economy->IncrementCoins(reward.quantity, true)) &&
+           database->setGrantedReward(reward.id);
+  });
+  if (!stored) return GlobalSettingManager::getInstance()->ShowNotSavedToast();
 
   const char* item = hints ? "Hints" : "Coins";
   announceEconomyChange(kReasonDailyReward, "Daily Reward",

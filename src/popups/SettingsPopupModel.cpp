@@ -2,6 +2,7 @@
 
 #include "android/FirebaseEventsManager.h"
 #include "core/events/Events.h"
+#include "core/services/GlobalSettingManager.h"
 #include "database/LocalDBManager.h"
 
 namespace {
@@ -30,19 +31,22 @@ bool SettingsPopupModel::report(bool value, bool& out) {
   return true;
 }
 
-void SettingsPopupModel::SetMusicState(bool on) {
-  LocalDBManager::getInstance()->setUserMusicPreference(on);
+bool SettingsPopupModel::SetMusicState(bool on) {
+  const bool stored = LocalDBManager::getInstance()->setUserMusicPreference(on);
   LoadData();
+  return stored;
 }
 
-void SettingsPopupModel::SetSoundState(bool on) {
-  LocalDBManager::getInstance()->setUserSoundPreference(on);
+bool SettingsPopupModel::SetSoundState(bool on) {
+  const bool stored = LocalDBManager::getInstance()->setUserSoundPreference(on);
   LoadData();
+  return stored;
 }
 
-void SettingsPopupModel::SetNotifState(bool on) {
-  LocalDBManager::getInstance()->setUserNotifPreference(on);
+bool SettingsPopupModel::SetNotifState(bool on) {
+  const bool stored = LocalDBManager::getInstance()->setUserNotifPreference(on);
   LoadData();
+  return stored;
 }
 
 void SettingsPopupModel::SetCurrentLang(const std::string& language) {
@@ -50,22 +54,30 @@ void SettingsPopupModel::SetCurrentLang(const std::string& language) {
   LoadData();
 }
 
-void SettingsPopupController::EnableMusic(bool on) {
-  if (on == model_.getMusicEnabled()) return;
-  model_.SetMusicState(on);
+bool SettingsPopupController::EnableMusic(bool on) {
+  if (on == model_.getMusicEnabled()) return true;
+  if (!model_.SetMusicState(on)) return tellNotStored();
   signalSwitch<EventSignalMusicStateChange>(on);
   FirebaseEventsManager::LogEventOneParam("event_music_change", "state", on);
+  return true;
 }
 
-void SettingsPopupController::EnableSound(bool on) {
-  if (on == model_.getSoundEnabled()) return;
-  model_.SetSoundState(on);
+bool SettingsPopupController::EnableSound(bool on) {
+  if (on == model_.getSoundEnabled()) return true;
+  if (!model_.SetSoundState(on)) return tellNotStored();
   signalSwitch<EventSignalSoundStateChange>(on);
   FirebaseEventsManager::LogEventOneParam("event_sound_change", "state", on);
+  return true;
 }
 
-void SettingsPopupController::EnableNotif(bool on) {
-  if (on == model_.getNotifEnabled()) return;
-  model_.SetNotifState(on);
+bool SettingsPopupController::EnableNotif(bool on) {
+  if (on == model_.getNotifEnabled()) return true;
+  if (!model_.SetNotifState(on)) return tellNotStored();
   signalSwitch<EventSignalNotifStateChange>(on);
+  return true;
+}
+
+bool SettingsPopupController::tellNotStored() {
+  GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  return false;
 }

@@ -20,9 +20,10 @@ class SettingsPopupModel {
   bool GetNotifCurrentState(bool& on) const { return report(bNotif, on); }
   std::string GetCurrentLang() const { return strLanguage; }
 
-  void SetMusicState(bool on);
-  void SetSoundState(bool on);
-  void SetNotifState(bool on);
+  // True when stored.
+  bool SetMusicState(bool on);
+  bool SetSoundState(bool on);
+  bool SetNotifState(bool on);
   void SetCurrentLang(const std::string& language);
 
  private:
@@ -34,18 +35,21 @@ class SettingsPopupModel {
   std::string strLanguage;
 };
 
-// Stores a switch's new state and tells the game of it. A state that is stored already does nothing.
+// Stores a switch's new state and tells the game of it. A state that is stored already does nothing. A state that
+// cannot be stored is told to the player, and not to the game, which goes on as stored; the result is then false.
 class SettingsPopupController : public IRequestCallBack {
  public:
   explicit SettingsPopupController(SettingsPopupModel& model) : model_(model) {}
 
-  void EnableMusic(bool on);
-  void EnableSound(bool on);
-  void EnableNotif(bool on);
+  bool EnableMusic(bool on);
+  bool EnableSound(bool on);
+  bool EnableNotif(bool on);
 
   void SendUserPreference() {}
   void Callback(BaseNetworkOp*, const void*) override {}
 
  private:
+  static bool tellNotStored();
+
   SettingsPopupModel& model_;
 };

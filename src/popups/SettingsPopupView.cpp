@@ -75,7 +75,10 @@ void SettingsPopupView::LoadDataInUI() {
   BasePopupView::LoadDataInUI();
   enableSwitches(true);
   model_.LoadData();
+  showStoredSwitches();
+}
 
+void SettingsPopupView::showStoredSwitches() {
   bIgnoreSwitchEvents = true;
   ptrMusicSwitch->setOn(model_.getMusicEnabled());
   ptrSoundSwitch->setOn(model_.getSoundEnabled());
@@ -94,14 +97,16 @@ void SettingsPopupView::enableSwitches(bool enabled) {
 
 void SettingsPopupView::valueMusicChanged(Switch* sender) {
   if (!sender) return;
-  controller_.EnableMusic(sender->isOn());
+  const bool stored = controller_.EnableMusic(sender->isOn());
   playSwitchClick();
+  if (!stored) showStoredSwitches();
 }
 
 void SettingsPopupView::valueSoundChanged(Switch* sender) {
   if (!sender) return;
-  controller_.EnableSound(sender->isOn());
+  const bool stored = controller_.EnableSound(sender->isOn());
   playSwitchClick();
+  if (!stored) showStoredSwitches();
 }
 
 void SettingsPopupView::playSwitchClick() const {

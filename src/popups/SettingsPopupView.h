@@ -30,6 +30,7 @@ class SettingsPopupView : public BasePopupView {
   void addLinks();
   void makeSocialButton();
   void enableSwitches(bool enabled);
+  void showStoredSwitches();
   void playSwitchClick() const;
 
   SettingsPopupModel model_;

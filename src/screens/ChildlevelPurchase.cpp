@@ -57,9 +57,12 @@ bool ChildlevelView::payForCollection() {
                                                           "Not enough coins to unlock, please buy coins to unlock");
     return false;
   }
-  if (!economy->UseCoinsToBuyColl(cost)) return false;
-  if (LocalDBManager::getInstance()->setCollectionBought(model_.GetCurrentSublevel())) return true;
-  economy->IncrementCoins(cost, false);
+  LocalDBManager* database = LocalDBManager::getInstance();
+  if (database->storeTogether([&] {
+        return economy->UseCoinsToBuyColl(cost) && database->setCollectionBought(model_.GetCurrentSublevel());
+      }))
+    return true;
+  GlobalSettingManager::getInstance()->ShowNotSavedToast();
   return false;
 }
 

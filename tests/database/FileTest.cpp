@@ -199,11 +199,11 @@ TEST_F(File, OnlyAVersionBelowMinusOneIsReset) {
   }
 }
 
-TEST_F(File, ARunStopsAtItsFirstFailureAndKeepsWhatCameBefore) {
+TEST_F(File, ARunIsStoredWholeOrNotAtAll) {
   ASSERT_TRUE(db.Initialize());
   EXPECT_FALSE(helper.UpdateDBData(
       {{"UPDATE UserData SET Coins = ?", {1}}, {"UPDATE Nowhere SET Coins = 2"}, {"UPDATE UserData SET Hints = 3"}}));
-  EXPECT_EQ(sql("SELECT Coins, Hints FROM UserData"), "1|10");
+  EXPECT_EQ(sql("SELECT Coins, Hints FROM UserData"), "1200|10");
   EXPECT_EQ(loggedErrors(), 0);
 }
 

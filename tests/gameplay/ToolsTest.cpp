@@ -26,6 +26,23 @@ TEST_F(Tools, AHintCostsOneAndLocksAPieceOrItsWholeGroup) {
   EXPECT_EQ(balances().hints, hints - 2);
 }
 
+TEST_F(Tools, AHintWhosePieceCannotBeStoredCostsNothingAndPlacesNothing) {
+  player.startPuzzle();
+  const int hints = balances().hints;
+  support::sql("CREATE TRIGGER Refuse BEFORE UPDATE ON PuzzleData_4_4 BEGIN SELECT RAISE(ABORT, 'full'); END");
+  player.tapImage("IdeaButton.png");
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+
+  EXPECT_EQ(table.count(kLocked), 0);
+  EXPECT_EQ(balances().hints, hints);
+  EXPECT_TRUE(player.sees(std::to_string(hints)));
+
+  support::sql("DROP TRIGGER Refuse");
+  player.tapImage("IdeaButton.png");
+  EXPECT_EQ(table.count(kLocked), 1);
+  EXPECT_EQ(balances().hints, hints - 1);
+}
+
 TEST_F(Tools, HintsTurnPiecesUprightAndStopWhenNoneIsLeft) {
   EconomyManager::getInstance()->IncrementHints(10 - balances().hints, false);
   player.startPuzzle({.rotation = true});

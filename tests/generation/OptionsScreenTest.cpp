@@ -27,6 +27,7 @@ using testing::Not;
 namespace files = engine::files;
 
 constexpr char kNoInternetToast[] = "Internet Connection";
+constexpr char kNotSavedToast[] = "Not Saved";
 constexpr char kClick[] = "effect sounds/sfx/click.mp3";
 
 LocalDBManager& database() { return *LocalDBManager::getInstance(); }
@@ -289,10 +290,10 @@ class MissingPicture : public OptionsScreen {
 
   void serveContent() { server.serveFolder(support::buildFolder() + "content/"); }
 
-  void expectTheWaitToEndWithTheToast(float withinSeconds) {
+  void expectTheWaitToEndWithTheToast(float withinSeconds, const char* toast = kNoInternetToast) {
     player.waitUntil([&] { return !player.isOpen(kViewWaitPopup); }, withinSeconds);
-    player.waitUntil([&] { return player.sees(kNoInternetToast); });
-    player.waitUntil([&] { return !player.sees(kNoInternetToast); });
+    player.waitUntil([&] { return player.sees(toast); });
+    player.waitUntil([&] { return !player.sees(toast); });
     EXPECT_THAT(games, IsEmpty());
     EXPECT_FALSE(files::exists(fileOf()));
   }
@@ -343,7 +344,7 @@ TEST_F(MissingPicture, ThatCannotBeSavedDoesNotCountAsDownloaded) {
   files::write(fileOf().substr(0, fileOf().rfind('/')), "a file where the folder belongs");
   player.tapText("Start");
   support::finishRequests();
-  expectTheWaitToEndWithTheToast(0);
+  expectTheWaitToEndWithTheToast(0, kNotSavedToast);
 }
 
 TEST_F(MissingPicture, ASilentServerIsGivenUpOn) {

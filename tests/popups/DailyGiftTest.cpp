@@ -82,13 +82,14 @@ TEST_F(DailyGift, TheBackKeyDoesNotLoseAnOpenedBoxNorTheNextPopupsSlot) {
   EXPECT_EQ(player.views().popupInSlot(), player.views().view(kViewSettingsPopup));
 }
 
-TEST_F(DailyGift, StaysUnclaimedAndUnannouncedWhileItCannotBeStored) {
+TEST_F(DailyGift, StaysUnclaimedAndUncreditedWhileItCannotBeStored) {
   for (const char* table : {"UserData", "DailyBenefitsData"}) {
     SCOPED_TRACE(table);
     offer(_DailyRewards::kCoins, 50);
     sql(engine::format("CREATE TRIGGER Refuse BEFORE UPDATE ON %s BEGIN SELECT RAISE(ABORT, 'full'); END", table));
     claim();
     sql("DROP TRIGGER Refuse");
+    player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
 
     EXPECT_FALSE(player.isOpen(kViewDailyRewardPopup));
     EXPECT_FALSE(isClaimed());

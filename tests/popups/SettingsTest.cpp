@@ -34,6 +34,22 @@ TEST_F(Settings, EachSwitchActsAtOnceAndIsReported) {
                    "LogEventOneParam|event_sound_change|state|0", "LogEventOneParam|event_sound_change|state|1"}));
 }
 
+TEST_F(Settings, ASwitchThatCannotBeStoredSaysSoAndTheGameGoesOnAsStored) {
+  open(kViewSettingsPopup);
+  player.takeSounds();
+  support::sql("CREATE TRIGGER Refuse BEFORE UPDATE ON UserPref BEGIN SELECT RAISE(ABORT, 'full'); END");
+
+  player.tap(musicSwitch(player));
+  player.tap(soundSwitch(player));
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+
+  EXPECT_TRUE(musicSwitch(player)->isOn());
+  EXPECT_TRUE(soundSwitch(player)->isOn());
+  EXPECT_EQ(support::sql("SELECT Sound, Music FROM UserPref"), "1|1");
+  EXPECT_EQ(player.takeSounds(), (Lines{"effect sounds/sfx/click.mp3", "effect sounds/sfx/click.mp3"}));
+  EXPECT_EQ(takeAnalytics(), Lines{});
+}
+
 TEST(SettingsAfterARestart, TheGameStaysSilent) {
   support::TemporaryFolder data;
   support::playEarlier({.dataFolder = data.path()}, [](Player& player) {

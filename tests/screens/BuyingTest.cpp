@@ -101,14 +101,16 @@ TEST_F(Buying, ThePromptDoesNotOutstayItsScreen) {
   EXPECT_FALSE(player.isOpen(kViewPromptBuyPopup));
 }
 
-TEST_F(Buying, TheCoinsComeBackWhenThePurchaseCannotBeStored) {
+TEST_F(Buying, APurchaseThatCannotBeStoredTakesNoCoinsAndSaysSo) {
   const int before = coins();
   sql("CREATE TRIGGER Refuse BEFORE UPDATE OF Bought ON Sublevel BEGIN SELECT RAISE(FAIL, 'disk full'); END");
 
   player.tap(unlockButton());
-  player.wait(2);
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
 
   EXPECT_EQ(coins(), before);
+  EXPECT_TRUE(EconomyManager::getInstance()->CanUseCoinsToBuyColl(before));
+  EXPECT_FALSE(EconomyManager::getInstance()->CanUseCoinsToBuyColl(before + 1));
   EXPECT_EQ(locks(), 4u);
   openPrompt();
   EXPECT_TRUE(player.isOpen(kViewPromptBuyPopup));

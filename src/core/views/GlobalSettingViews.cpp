@@ -1,6 +1,7 @@
 // The operations of the settings store that need the scene.
 
 #include "core/services/GlobalSettingManager.h"
+#include "core/services/LanguageManager.h"
 #include "core/views/ToastMessageView.h"
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Screen.h"
@@ -9,6 +10,10 @@ using namespace engine;
 
 void GlobalSettingManager::ShowToastMessage(const std::string& title, const std::string& message) {
   if (ptrToast) ptrToast->Show(title, message);
+}
+
+void GlobalSettingManager::ShowNotSavedToast() {
+  if (ptrToast) ptrToast->ShowUnlessWaiting(localized("head_notsaved"), localized("det_notsaved"));
 }
 
 void GlobalSettingManager::EnableToastMessage(bool enable) {

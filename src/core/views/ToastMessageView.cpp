@@ -1,5 +1,7 @@
 #include "core/views/ToastMessageView.h"
 
+#include <algorithm>
+
 #include "core/services/Resolution.h"
 #include "core/views/Ui.h"
 
@@ -29,7 +31,17 @@ bool ToastMessageView::init() {
 }
 
 void ToastMessageView::Show(const std::string& title, const std::string& message) {
-  if (!title.empty() && !message.empty()) lstWaiting.push({title, message});
+  if (!title.empty() && !message.empty()) lstWaiting.push_back({title, message});
+}
+
+void ToastMessageView::ShowUnlessWaiting(const std::string& title, const std::string& message) {
+  if (!isOnShowOrWaiting(title, message)) Show(title, message);
+}
+
+bool ToastMessageView::isOnShowOrWaiting(const std::string& title, const std::string& message) const {
+  const Notice notice{title, message};
+  return (isVisible() && notice == Notice{ptrTitle->text(), ptrMessage->text()}) ||
+         std::ranges::find(lstWaiting, notice) != lstWaiting.end();
 }
 
 void ToastMessageView::SetEnable(bool enable) {
@@ -43,6 +55,6 @@ void ToastMessageView::onMessageProcessingloop() {
 
   ptrTitle->setText(lstWaiting.front().title);
   ptrMessage->setText(lstWaiting.front().message);
-  lstWaiting.pop();
+  lstWaiting.pop_front();
   setVisible(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <queue>
+#include <deque>
 
 #include "core/views/BaseView.h"
 #include "engine/scene/Label.h"
@@ -13,6 +13,8 @@ class ToastMessageView : public engine::Sprite {
   bool init();
 
   void Show(const std::string& title, const std::string& message);  // dropped when either is empty
+  // The same, but dropped also while that notice is on show or waiting.
+  void ShowUnlessWaiting(const std::string& title, const std::string& message);
 
   // Disabling ends the notice on show and holds back the others.
   void SetEnable(bool enable);
@@ -23,10 +25,13 @@ class ToastMessageView : public engine::Sprite {
   struct Notice {
     std::string title;
     std::string message;
+    bool operator==(const Notice&) const = default;
   };
+
+  bool isOnShowOrWaiting(const std::string& title, const std::string& message) const;
 
   engine::Label* ptrTitle = nullptr;
   engine::Label* ptrMessage = nullptr;
   bool bEnabled = true;
-  std::queue<Notice> lstWaiting;
+  std::deque<Notice> lstWaiting;
 };
