@@ -91,15 +91,16 @@ bool LocalDBHelper::EndAction(bool keep) {
   return false;
 }
 
+bool LocalDBHelper::RunAction(const std::function<bool()>& writes) {
+  const bool begun = BeginAction();
+  return EndAction(begun && writes());
+}
+
 bool LocalDBHelper::write(std::string sql, std::vector<Value> values) {
   return UpdateDBData({{std::move(sql), std::move(values)}});
 }
 
-bool LocalDBHelper::writeEach(const std::vector<Statement>& statements) {
-  bool allSucceeded = true;
-  for (const Statement& statement : statements) allSucceeded &= UpdateDBData({statement});
-  return allSucceeded;
-}
+bool LocalDBHelper::writeEach(const std::vector<Statement>& statements) { return UpdateDBData(statements); }
 
 ReadResult LocalDBHelper::read(const Statement& query, const RowReader& readRow) {
   Connection* connection = nullptr;

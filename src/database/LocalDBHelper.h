@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool BeginAction();
   bool EndAction(bool keep);
   bool InAction() const { return actionDepth_ > 0; }
+  // Both around `writes`, which keeps what it stored by giving true.
+  bool RunAction(const std::function<bool()>& writes);
 
   // PlayerTables.cpp
   // False also for a file that cannot be read.
@@ -211,7 +214,7 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   LocalDBHelper() = default;
 
   bool write(std::string sql, std::vector<database::Value> values);
-  // A run for each statement: all are attempted, and the result is true when all succeeded.
+  // The writes of an operation that stores several things: like any run, all are stored or none.
   bool writeEach(const std::vector<database::Statement>& statements);
 
   // A query that fails is logged.

@@ -54,10 +54,8 @@ void LocalDBManager::ReInitialize() {
 }
 
 bool LocalDBManager::storeTogether(const std::function<bool()>& writes) {
-  LocalDBHelper& helper = statements();
-  const bool begun = helper.BeginAction();
-  const bool stored = helper.EndAction(begun && writes());
-  if (helper.InAction()) return stored;
+  const bool stored = statements().RunAction(writes);
+  if (statements().InAction()) return stored;
   for (const auto& settle : std::exchange(settlers_, {})) settle(stored);
   return stored;
 }

@@ -128,15 +128,16 @@ bool LocalDBHelper::SetCurrentChildlevel(int childlevelId) {
 }
 
 bool LocalDBHelper::SetLevelSublevelDetails(const std::vector<_SublevelDBData>& progress) {
-  bool stored = !progress.empty();
-  for (const _SublevelDBData& picture : progress) stored &= UpdateDBData({storeProgress(picture)});
-
-  const int childlevelId = progress.empty() ? 0 : positionAfter(progress.back());
-  int sublevelId = 0;
-  int levelId = 0;
-  GetSublevelFromChildlevel(childlevelId, sublevelId);
-  GetLevelFromSublevel(sublevelId, levelId);
-  return SetCurrentLevelSublevel(levelId, sublevelId, childlevelId) && stored;
+  return RunAction([&] {
+           for (const _SublevelDBData& picture : progress) UpdateDBData({storeProgress(picture)});
+           const int childlevelId = progress.empty() ? 0 : positionAfter(progress.back());
+           int sublevelId = 0;
+           int levelId = 0;
+           GetSublevelFromChildlevel(childlevelId, sublevelId);
+           GetLevelFromSublevel(sublevelId, levelId);
+           return SetCurrentLevelSublevel(levelId, sublevelId, childlevelId);
+         }) &&
+         !progress.empty();
 }
 
 bool LocalDBHelper::IncrementSublevelHintUsed(int childlevelId) {

@@ -58,20 +58,40 @@ std::string reportCredit(const char* event, const std::string& unit, int amount)
   return std::to_string(amount) + " " + unit + (amount < 2 ? "" : "s");
 }
 
-// Gives what was credited, as in "60 Coins", or an empty text.
-std::string GrantQuestReward(_enumEconomyType kind, int amount) {
-  EconomyManager* economy = EconomyManager::getInstance();
-  if (kind == kEconomyHints && economy->IncrementHints(amount, true)) {
-    return reportCredit("event_quest_reward_hints", "Hint", amount);
-  }
-  if (kind == kEconomyCoins && economy->IncrementCoins(amount, true)) {
-    return reportCredit("event_quest_reward_coins", "Coin", amount);
-  }
-  return "";
+// The balance that a reward of `kind` goes to, and how it is reported; null for a kind that quests do not pay.
+struct RewardKind {
+  bool (EconomyManager::*credit)(int, bool);
+  const char* event;
+  const char* unit;
+};
+
+const RewardKind* kindOf(_enumEconomyType kind) {
+  static constexpr RewardKind kHints{&EconomyManager::IncrementHints, "event_quest_reward_hints", "Hint"};
+  static constexpr RewardKind kCoins{&EconomyManager::IncrementCoins, "event_quest_reward_coins", "Coin"};
+  return kind == kEconomyHints ? &kHints : kind == kEconomyCoins ? &kCoins : nullptr;
 }
 
-// The quest moves on even when it can't be stored, since its rewards are paid. It then offers no new ones.
-void ProcessQuestIteration(_QuestData& quest) {
+// Credits the rewards that quests pay, and gives those credited: a balance that would overflow takes nothing.
+std::vector<_QuestReward> GrantQuestRewards(const _QuestData& quest) {
+  std::vector<_QuestReward> credited;
+  for (const _QuestReward& reward : quest.rewards) {
+    const RewardKind* kind = kindOf(reward.kind);
+    if (kind && (EconomyManager::getInstance()->*kind->credit)(reward.amount, true)) credited.push_back(reward);
+  }
+  return credited;
+}
+
+// As in "60 Coins,2 Hints".
+std::string reportRewards(const std::vector<_QuestReward>& rewards) {
+  std::string credited;
+  for (const auto& [kind, amount] : rewards) {
+    const RewardKind* paid = kindOf(kind);
+    appendToList(credited, reportCredit(paid->event, paid->unit, amount));
+  }
+  return credited;
+}
+
+bool ProcessQuestIteration(_QuestData& quest) {
   const int action = quest.actionType;
   if (isDaily(quest) && (action == kQuestThreeStarPictures || action == kQuestPuzzlesCompleted)) dateToday(quest);
   if (action == kQuestDaysInARow) quest.date = quest.lastDate = QuestManager::GetCurrentQuestDate();
@@ -80,7 +100,8 @@ void ProcessQuestIteration(_QuestData& quest) {
   quest.changed = false;
   addSaturating(quest.iteration, 1);
   quest.rewards.clear();
-  if (database()->commitNewQuestIteration(quest)) GenerateQuestData(quest);
+  GenerateQuestData(quest);
+  return database()->commitNewQuestIteration(quest);
 }
 
 }  // namespace
@@ -189,11 +210,16 @@ bool QuestManager::IsRewardClaimPresent() const {
 void QuestManager::ProcessQuestRewardsClaim(int id) {
   if (!quests.contains(id)) return;
   _QuestData& quest = quests.at(id);
-  std::string credited;
-  for (const auto& [kind, amount] : quest.rewards) appendToList(credited, GrantQuestReward(kind, amount));
-  if (credited.empty()) return;
-  announceEconomyChange(kReasonQuestRewards, "Quest Rewards!", credited + " have been credited");
-  ProcessQuestIteration(quest);
+  _QuestData renewed = quest;
+  std::vector<_QuestReward> credited;
+  // The rewards and the renewal are stored together, so that a claim is paid once or not at all.
+  if (!database()->storeTogether([&] {
+        credited = GrantQuestRewards(quest);
+        return !credited.empty() && ProcessQuestIteration(renewed);
+      }))
+    return;
+  announceEconomyChange(kReasonQuestRewards, "Quest Rewards!", reportRewards(credited) + " have been credited");
+  quest = renewed;
 }
 
 bool ProcessQuestsCommand::Execute() {

@@ -168,15 +168,16 @@ TEST_F(Catalogue, TheServersProgressDecidesThePosition) {
   EXPECT_EQ(position(), std::tuple(0, 0, 0));
 }
 
-TEST_F(Catalogue, AnEarlyRunThatFailsIsReportedAndTheRestStillRun) {
+TEST_F(Catalogue, AProgressUpdateThatFailsAnywhereStoresNothing) {
+  const std::string completed = ids("Childlevel", "Completed");
   refuseUpdates("Childlevel", "old.Childlevelid = 1");
-  EXPECT_FALSE(db.setLevelSublevelDetails({{.childlevelId = 1}, {.childlevelId = 7, .starsWon = 2}}));
-  EXPECT_EQ(ids("Childlevel", "StarsWon"), "7");
+  EXPECT_FALSE(db.setLevelSublevelDetails({{.childlevelId = 7, .starsWon = 2}, {.childlevelId = 1}}));
+  EXPECT_EQ(ids("Childlevel", "StarsWon"), "");
 
   refuseUpdates("LevelInfo");
   EXPECT_FALSE(db.setCurrentLevelSublevel(2, 5, 9) || db.setCurrentLevel(2) || db.setCurrentSublevel(2, 11) ||
                db.setCurrentChildlevel(13));
-  EXPECT_EQ(ids("Childlevel", "Completed"), "6,8,10,12");
+  EXPECT_EQ(ids("Childlevel", "Completed"), completed);
 }
 
 TEST(ColorText, TheTwoFormsDifferInWhatIsMissing) {

@@ -36,10 +36,11 @@ TEST_F(Player, RestoringDetailsMarksEarlierBadgesEarned) {
                   _BadgeData{3, 15, 4, 1, 0, "Pine", "pine.png"}, _BadgeData{4, 20, 0, 0, 0, "Oak", ""}));
 }
 
-TEST_F(Player, ARestoreWhoseBalancesFailSaysSoButStillMarksTheBadges) {
+TEST_F(Player, ARestoreWhoseBalancesFailSaysSoAndMarksNoBadge) {
+  const std::string badges = sql("SELECT CurrentDays FROM Badges");
   refuseUpdates("UserData");
   EXPECT_FALSE(db.setUserDetails(1, 1, 1, 1, 1, 1, 1, 2, 4));
-  EXPECT_EQ(sql("SELECT CurrentDays FROM Badges"), "5; 4; 0; 0");
+  EXPECT_EQ(sql("SELECT CurrentDays FROM Badges"), badges);
 }
 
 TEST_F(Player, AMissingBadgeLeavesTheRecordAlone) {

@@ -111,13 +111,18 @@ TEST_F(Quests, OnlyWhatWasCreditedIsAnnouncedAndNothingCreditedLeavesTheClaim) {
   EXPECT_EQ(row(6), "0|20|2||");
 }
 
-TEST_F(Quests, AClaimWhoseRenewalCannotBeStoredIsPaidOnlyOnce) {
+TEST_F(Quests, AClaimWhoseRenewalCannotBeStoredIsNotPaidAndStaysToBeClaimed) {
   count(kQuestPuzzlesCompleted, 10);
+  const std::string balances = sql("SELECT Coins, Hints FROM UserData");
   sql("CREATE TRIGGER Full BEFORE UPDATE ON Quest BEGIN SELECT RAISE(ABORT, 'full'); END");
 
   manager.ProcessQuestRewardsClaim(6);
-  manager.ProcessQuestRewardsClaim(6);
+  EXPECT_THAT(announced, IsEmpty());
+  EXPECT_EQ(sql("SELECT Coins, Hints FROM UserData"), balances);
+  EXPECT_EQ(manager.GetAllQuests().at(6).progress, 10);
 
+  sql("DROP TRIGGER Full");
+  manager.ProcessQuestRewardsClaim(6);
   EXPECT_THAT(announced, SizeIs(1));
   EXPECT_EQ(manager.GetAllQuests().at(6).progress, 0);
 }
