@@ -6,7 +6,8 @@
 #include "core/services/Singleton.h"
 
 // The daily reminders that a new puzzle is waiting, scheduled sixty days at a time. The Java side keeps them, each
-// under an id made of its local date.
+// under an id made of its local date. Days here are local calendar dates, so a change of the clocks neither skips a
+// date nor gives one two reminders.
 class LocalNotificationManager : Singleton<LocalNotificationManager> {
  public:
   static LocalNotificationManager* getInstance() { return instance(); }
@@ -19,9 +20,9 @@ class LocalNotificationManager : Singleton<LocalNotificationManager> {
   void CreateLocalNotifications();
 
   void CreateNewLocalNotifications();
-  void ScheduleDailyRewardNotisForXDays(int days);  // from this time tomorrow
+  void ScheduleDailyRewardNotisForXDays(int days);  // at this local time of day, on each of the next dates
   void RemoveDailyRewardNotifs();
-  void CheckForNextXDaysAndSchedule(int days);
+  void CheckForNextXDaysAndSchedule(int days);  // schedules a run when the date `days` ahead has no reminder
 
   std::string GetDailyMessage() const { return "You have received a new daily puzzle! Play now!"; }
 

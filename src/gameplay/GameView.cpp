@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kRatingPromptDelay = 1;
+constexpr char kRatingTimer[] = "rating";
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void GameView::Initialize() {
 void GameView::LoadDataInUI() {
   RatingManager* rating = RatingManager::GetInstance();
   if (rating->IsRatingCheckRequired() && rating->IsRatingShow()) {
-    after(kRatingPromptDelay, "rating", [this] { OnShowRatingPopup(); });
+    after(kRatingPromptDelay, kRatingTimer, [this] { OnShowRatingPopup(); });
   }
   ptrTray->StartStopScheduleUpdates(true);
   fireEvent(EventHideWait());
@@ -66,6 +67,8 @@ void GameView::Cleanup() {
 void GameView::UnLoadUITasks() {
   // The back key can cut the celebration short. The picture is finished all the same, and is paid for now.
   if (ptrBoard->isComplete()) controller_.settleGame();
+  // The prompt belongs over the puzzle. Left unshown, it stays due for the next one.
+  cancelTimer(kRatingTimer);
   ptrCelebration->stop();
   ptrTray->StartStopScheduleUpdates(false);
   CleanGameView();

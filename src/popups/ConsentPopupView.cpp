@@ -3,6 +3,7 @@
 #include "android/FirebaseEventsManager.h"
 #include "core/services/GenericUtils.h"
 #include "core/services/LanguageManager.h"
+#include "core/services/PropertyManager.h"
 #include "core/services/Resolution.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ Label* ConsentPopupView::addMarkup(const std::string& key, float shareOfHeight, 
 }
 
 void ConsentPopupView::menuCallbackEmail(Node*) {
+  PropertyManager::getInstance()->SetConsentAccepted();
   ClosePopup();
   FirebaseEventsManager::LogEventOneParam("event_consent_accepted", "consent", 0);
 }

@@ -2,7 +2,8 @@
 
 #include "core/views/TitledPopupView.h"
 
-// The notice of a first start, with links to the terms of service and the privacy policy.
+// The notice of the terms of service and the privacy policy, with links to both. Only OK accepts them; the back key
+// closes it for this run.
 class ConsentPopupView : public TitledPopupView {
  public:
   static engine::Ref<ConsentPopupView> create() { return createNode<ConsentPopupView>(); }

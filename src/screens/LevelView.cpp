@@ -2,9 +2,9 @@
 
 #include "android/FirebaseEventsManager.h"
 #include "core/services/AudioManager.h"
+#include "core/services/PropertyManager.h"
 #include "core/views/Ui.h"
 #include "core/views/ViewManager.h"
-#include "database/LocalDBManager.h"
 
 using namespace engine;
 
@@ -14,7 +14,7 @@ constexpr float kHeightInRow = 0.9f;
 
 void LevelView::LoadDataInUI() {
   showLevels(grid::ofCategories);
-  askForConsentOnce();
+  askForConsent();
 }
 
 void LevelView::showLevels(GridRule rule) {
@@ -38,8 +38,8 @@ Ref<MenuItem> LevelView::AddLevelItem(const _LevelData& level) {
   return item;
 }
 
-void LevelView::askForConsentOnce() {
-  if (bConsentShown || !LocalDBManager::getInstance()->IsFirstInstall()) return;
+void LevelView::askForConsent() {
+  if (bConsentShown || PropertyManager::getInstance()->IsConsentAccepted()) return;
   ViewManager::GetInstance()->showPopupView(kViewConsentPopup);
   FirebaseEventsManager::LogEventOneParam("event_readyfor_play", "ready", 0);
   bConsentShown = true;

@@ -26,7 +26,8 @@ class LevelView : public ListView {
   LevelModel model_;
 
  private:
-  void askForConsentOnce();
+  // At the first visit of each run, until the player has tapped OK once.
+  void askForConsent();
 
   LevelController controller_{model_};
   std::map<int, std::string> mapLevelNames;

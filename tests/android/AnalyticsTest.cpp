@@ -54,7 +54,7 @@ TEST(Analytics, APuzzleIsReportedByItsSaveIdAndAsPlayedAgainOnceItWasFinished) {
               ElementsAre("LogLevelBegin|" + first + "|0", "LogLevelBegin|" + saveId() + "_again|0"));
 }
 
-TEST(Analytics, OnlyTheFirstStartIsReadyForPlayAndOnlyOnce) {
+TEST(Analytics, ANoticeAcceptedAtTheFirstStartIsReadyForPlayOnlyOnce) {
   const TemporaryFolder data;
   playEarlier({.dataFolder = data.path()}, [](Player& player) { player.views().switchView(kViewLevel); });
   Player player({.dataFolder = data.path()});

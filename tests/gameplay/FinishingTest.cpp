@@ -76,6 +76,30 @@ TEST_F(Finishing, LeavingDuringTheCelebrationPaysThatGameAndNotTheNext) {
   EXPECT_EQ(next.record().starsWon, 0);
 }
 
+TEST_F(Playing, ARatingPromptDueOverAPuzzleLeftAtOnceWaitsForTheNextPuzzle) {
+  const struct {
+    int day;
+    const char* way;
+    std::function<void()> leave;
+  } cases[] = {
+      {5, "by the back button", [&] { player.tapImage("BackButton.png"); }},
+      {10, "by the back key", [&] { player.pressBack(); }},
+  };
+  for (const auto& [day, way, leave] : cases) {
+    SCOPED_TRACE(way);
+    engine::clock::setTime(support::localTime(2024, 6, 15 + day));
+    player.startPuzzle();
+    leave();
+    player.wait(1.3f);
+    EXPECT_FALSE(player.isOpen(kViewRatingPopup)) << "over view " << player.screen();
+
+    player.startPuzzle();
+    player.wait(1.3f);
+    EXPECT_TRUE(player.isOpen(kViewRatingPopup));
+    player.tapText("Later");
+  }
+}
+
 TEST(FinishedGame, KilledBeforeItWasPaidIsPaidWhenContinued) {
   const support::TemporaryFolder data;
   support::playEarlier({.dataFolder = data.path()}, [](support::Player& player) {

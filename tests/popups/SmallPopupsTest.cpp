@@ -71,6 +71,34 @@ TEST_F(SmallPopups, TheNoticeOpensItsTwoLinksAndNoTouchBesideOKClosesIt) {
   EXPECT_TRUE(player.isOpen(kViewConsentPopup));
 }
 
+TEST(Notice, ComesBackAtEveryStartUntilOKIsTapped) {
+  const struct {
+    const char* firstStart;
+    std::function<void(Player&)> answer;
+    bool comesBack;
+  } cases[] = {
+      {"ends with it open", [](Player&) {}, true},
+      {"closes it with the back key", [](Player& player) { player.pressBack(); }, true},
+      {"taps OK", [](Player& player) { player.tapText("OK"); }, false},
+  };
+  for (const auto& [firstStart, answer, comesBack] : cases) {
+    SCOPED_TRACE(firstStart);
+    const support::TemporaryFolder data;
+    const Player::Options options{.dataFolder = data.path(), .acceptNotice = false};
+    support::playEarlier(options, [&](Player& player) {
+      ASSERT_TRUE(player.isOpen(kViewConsentPopup));
+      player.wait(0.3f);
+      answer(player);
+    });
+
+    support::playEarlier(options, [&](Player& player) {
+      EXPECT_EQ(player.isOpen(kViewConsentPopup), comesBack);
+      EXPECT_EQ(std::ranges::count(player.device().analytics(), "LogEventOneParam|event_readyfor_play|ready|0"),
+                comesBack ? 2 : 1);
+    });
+  }
+}
+
 TEST_F(SmallPopups, TheAdvertisedGameOpensItsStorePage) {
   open(kViewPromoPopup);
   player.tapImage("PromoTile.png");

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 #include "support/Folders.h"
@@ -16,6 +18,12 @@ void useDecimalCommaLocale() {
       *std::localeconv()->decimal_point != ',') {
     throw std::runtime_error("cannot switch to de_DE");
   }
+}
+
+void useTimeZone(const std::string& zone) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/" + zone)) throw std::runtime_error("no time zone " + zone);
+  setenv("TZ", zone.c_str(), 1);
+  tzset();
 }
 
 }  // namespace support

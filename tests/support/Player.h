@@ -41,7 +41,7 @@ class Player {
     bool offline = false;       // what the device reports
     bool hostClasses = true;    // otherwise no bridge finds its Java class; needs serveContent off
     bool load = true;           // otherwise it stops right after the launch callback
-    bool acceptNotice = true;   // taps OK on the notice of a first start
+    bool acceptNotice = true;   // taps OK on the notice of the terms when it opens
   };
 
   Player() : Player(Options{}) {}

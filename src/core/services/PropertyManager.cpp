@@ -4,6 +4,12 @@
 
 #include "database/LocalDBManager.h"
 
+namespace {
+
+constexpr char kAccepted[] = "1";
+
+}  // namespace
+
 bool PropertyManager::GetProperty(int id, int param, std::string& value) {
   return LocalDBManager::getInstance()->getSettingsState(value, id, param);
 }
@@ -35,3 +41,10 @@ bool PropertyManager::SetAdNetworksState(const AdNetworkFlags& flags) {
   for (const int flag : flags) cell += std::to_string(flag);
   return SetProperty(kGameRow, kAdNetworksCell, cell);
 }
+
+bool PropertyManager::IsConsentAccepted() {
+  std::string cell;
+  return GetProperty(kGameRow, kConsentCell, cell) && cell == kAccepted;
+}
+
+bool PropertyManager::SetConsentAccepted() { return SetProperty(kGameRow, kConsentCell, kAccepted); }

@@ -11,7 +11,8 @@
 class PropertyManager : Singleton<PropertyManager> {
  public:
   static constexpr int kGameRow = 1;
-  enum GameCell { kAdNetworksCell = 1, kRatingCell = 2, kNotificationPopupCell = 3 };
+  // Cell 4 holds "1" once the notice of the terms has been accepted, and is empty until then.
+  enum GameCell { kAdNetworksCell = 1, kRatingCell = 2, kNotificationPopupCell = 3, kConsentCell = 4 };
 
   using AdNetworkFlags = std::array<std::int8_t, 10>;
 
@@ -25,6 +26,10 @@ class PropertyManager : Singleton<PropertyManager> {
   // One digit for each flag. A cell that is too short gives false and leaves the flags alone.
   bool GetAdNetworksState(AdNetworkFlags& flags);
   bool SetAdNetworksState(const AdNetworkFlags& flags);
+
+  // A cell that can't be read counts as not accepted, so the notice is shown rather than skipped.
+  bool IsConsentAccepted();
+  bool SetConsentAccepted();
 
  private:
   friend Singleton;
