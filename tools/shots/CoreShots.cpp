@@ -31,10 +31,16 @@ void showToast(Player& player) {
   player.waitUntil([&] { return player.isOpen(kViewToast); });
 }
 
+void showNotSaved(Player& player) {
+  GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  player.waitUntil([&] { return player.isOpen(kViewToast); });
+}
+
 const Shot kLoading("loading", loadHalfway, {.load = false});
 const Shot kWait("wait", showWait);
 const Shot kExitQuestion("exit-question", askToExit);
 const Shot kNoInternet("no-internet", showNoInternet);
 const Shot kToast("toast", showToast);
+const Shot kNotSaved("not-saved", showNotSaved);
 
 }  // namespace
