@@ -22,7 +22,7 @@ void require(bool succeeded, const char* what) {
   if (!succeeded) throw std::runtime_error(what);
 }
 
-// A move's two statements straight on SQLCipher, synced as fully as the game's.
+// A move's two statements straight on SQLCipher, in one transaction and synced as fully as the game's.
 class BareDatabase {
  public:
   explicit BareDatabase(const std::string& path) {
@@ -87,8 +87,8 @@ const bench::Measurement kStoredMove("stored-move", [] {
     }));
 
     const std::string sql = engine::format(
-        "UPDATE PuzzleData_20_20 SET Col_%d_%d = '%.2f,%.2f,0,-1,0.00,0.00,' WHERE PuzzleId = %d;"
-        "UPDATE PuzzleData SET Percent = %d WHERE PuzzleId = %d",
+        "BEGIN IMMEDIATE; UPDATE PuzzleData_20_20 SET Col_%d_%d = '%.2f,%.2f,0,-1,0.00,0.00,' WHERE PuzzleId = %d;"
+        "UPDATE PuzzleData SET Percent = %d WHERE PuzzleId = %d; COMMIT",
         piece.column, piece.row, position.x, position.y, puzzleId, percent, puzzleId);
     bareTimes.push_back(bench::milliseconds([&] { bare.run(sql); }));
   }
