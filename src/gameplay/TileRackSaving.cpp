@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/services/GlobalSettingManager.h"
 #include "database/LocalDBManager.h"
 #include "gameplay/TileRack.h"
 
@@ -15,6 +16,12 @@ bool isPlausible(const _PieceData& saved) {
   return saved.position.length() < farthest && saved.groupPosition.length() < farthest;
 }
 
+// The board keeps the move, which the player can make again; a piece that fails stays due to be stored.
+bool told(bool stored) {
+  if (!stored) GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  return stored;
+}
+
 }  // namespace
 
 int TileRack::percentDone(int moreLocked) const {
@@ -23,22 +30,22 @@ int TileRack::percentDone(int moreLocked) const {
 
 bool TileRack::SavePuzzlePieceUpdateToDB(Piece& piece) {
   const PieceGroup* group = groupOf(piece);
-  piece.record.dirty = false;
-  return LocalDBManager::getInstance()->updatePuzzlePiece(game.puzzleId, game.pieceCount, percentDone(), &piece.record,
-                                                          piece.position(), piece.record.groupId,
-                                                          group ? group->position() : Vec2{}, game.isDailyPuzzle);
+  piece.record.dirty = !told(LocalDBManager::getInstance()->updatePuzzlePiece(
+      game.puzzleId, game.pieceCount, percentDone(), &piece.record, piece.position(), piece.record.groupId,
+      group ? group->position() : Vec2{}, game.isDailyPuzzle));
+  return !piece.record.dirty;
 }
 
 bool TileRack::SavePuzzleGroupUpdateToDB(const PieceGroup& group) {
   std::vector<_PieceData> cells;
   for (const Piece* piece : group.pieces()) cells.push_back(piece->toSavedCell());
-  return LocalDBManager::getInstance()->updatePuzzleGroup(game.puzzleId, game.pieceCount, percentDone(), cells,
-                                                          group.index(), group.position(), game.isDailyPuzzle);
+  return told(LocalDBManager::getInstance()->updatePuzzleGroup(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                               group.index(), group.position(), game.isDailyPuzzle));
 }
 
 bool TileRack::SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells) {
-  return LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
-                                                          game.isDailyPuzzle);
+  return told(LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                               game.isDailyPuzzle));
 }
 
 bool TileRack::SaveLockedCellsToDB(const std::vector<Cell>& homes) {

@@ -36,6 +36,20 @@ TEST(KilledGame, ComesBackWithItsLooseTurnedGroupedAndLockedPieces) {
   EXPECT_EQ(table.whereIs({4, 4}), (Whereabouts{kLoose, {300.5f, 200.25f}, 90}));
 }
 
+TEST_F(SavedGame, AMoveThatCannotBeStoredIsToldAndStoredWithTheNextTouch) {
+  player.startPuzzle();
+  const std::string inTray = savedCell({1, 1});
+  support::sql("CREATE TRIGGER Refuse BEFORE UPDATE ON PuzzleData_4_4 BEGIN SELECT RAISE(ABORT, 'full'); END");
+  table.dropOnBoard({1, 1}, {300, 200});
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  EXPECT_EQ(savedCell({1, 1}), inTray);
+
+  support::sql("DROP TRIGGER Refuse");
+  table.pickUp({1, 1});
+  table.letGo();
+  EXPECT_THAT(savedCell({1, 1}), testing::StartsWith("300.00,200.00,"));
+}
+
 TEST_F(SavedGame, ItsGroupsAreRenumberedAndStoredAgain) {
   player.startPuzzle();
   player.pressBack();
