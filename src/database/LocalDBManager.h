@@ -20,6 +20,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
   static LocalDBManager* getInstance() { return instance(); }
 
   // Copies the packaged file on a first start, adds whichever of the player's first rows are missing, fills the cache.
+  // A file that cannot be read is renamed aside first, and the start is then a first one.
   bool Initialize();
   void InitializeLocalDB();
   // Starts over as a new player, keeping only the push token and the rating state.
@@ -27,6 +28,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // Refills the cache from the file.
   bool getDBData();
   bool IsFirstInstall() const { return bFirstInstall; }
+  // Whether this start renamed an unreadable file aside and made a new one.
+  bool WasUnreadableFileReplaced() const { return bUnreadableFileReplaced; }
 
   // The cache. Its setters refuse empty texts, and update it even when the write fails.
   std::string getUserGuid() const { return strUserGuid; }
@@ -212,8 +215,10 @@ class LocalDBManager : Singleton<LocalDBManager> {
 
   static LocalDBHelper& statements();
   static void onPlayerReplaced();
+  static bool setAsideUnreadableFile();
 
   bool bFirstInstall = false;
+  bool bUnreadableFileReplaced = false;
   std::string strUserGuid;
   std::string strUserFBid;
   std::string strUserName;
