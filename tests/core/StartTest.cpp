@@ -69,6 +69,16 @@ TEST(Start, TheBarMovesOneStepAFrameAndTheStepsRunOnce) {
   EXPECT_EQ(bar->percent(), 90);
 }
 
+TEST(Start, TheNoticeOfAFirstStartIsTheOneTheBackKeyCloses) {
+  Player player({.acceptNotice = false});
+  player.wait(0.3f);
+  ASSERT_TRUE(player.isOpen(kViewConsentPopup));
+
+  player.pressBack();
+
+  EXPECT_FALSE(player.isOpen(kViewConsentPopup) || player.isOpen(kViewMessagePopup));
+}
+
 TEST(Start, TheFirstAndALaterStartBothReachALoggedInGuest) {
   const auto expectGuestLogin = [](Player& player) {
     expectLoggedInGuest();
