@@ -68,6 +68,8 @@ std::span<const KeyedText> englishTexts() {
       {"no_internetconn", "No internet connection detected, please connect to internet and try again!"},
       {"close_appyesno", "Are you sure you want to exit the app ?"},
       {"close_app", "Exit Tarn Whistle"},
+      {"head_savereplaced", "Saved Progress"},
+      {"save_replaced", "Your saved progress could not be read, so the game has started afresh."},
       {"head_comingsoon", "Coming Soon"},
       {"det_comingsoon", "More puzzles are on their way."},
       {"ad_shop", "Shop"},

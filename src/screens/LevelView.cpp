@@ -2,6 +2,8 @@
 
 #include "android/FirebaseEventsManager.h"
 #include "core/services/AudioManager.h"
+#include "core/services/GlobalSettingManager.h"
+#include "core/views/MessagePopupView.h"
 #include "core/views/Ui.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
@@ -10,11 +12,28 @@ using namespace engine;
 
 namespace {
 constexpr float kHeightInRow = 0.9f;
-}
+constexpr char kNextNotice[] = "next notice";
+}  // namespace
 
 void LevelView::LoadDataInUI() {
   showLevels(grid::ofCategories);
-  askForConsentOnce();
+  showNotices();
+}
+
+// A start may have two notices for the one popup slot: that the save was replaced, and after it the consent.
+void LevelView::showNotices() {
+  if (bReplacementTold || !LocalDBManager::getInstance()->WasUnreadableFileReplaced()) return askForConsentOnce();
+  ViewManager::GetInstance()->showMessage("head_savereplaced", "save_replaced");
+  bReplacementTold = true;
+}
+
+void LevelView::PreparePopupClose() {
+  if (!bReplacementTold || bConsentShown) return;
+  // The closing popup is still in the slot, and hiding the wait popup empties the slot under any other.
+  after(0, kNextNotice, [this] {
+    const bool messageShown = GlobalSettingManager::getInstance()->GetCustomMessagePopup()->isVisible();
+    if (isShown() && !messageShown && !ViewManager::GetInstance()->popupInSlot()) askForConsentOnce();
+  });
 }
 
 void LevelView::showLevels(GridRule rule) {

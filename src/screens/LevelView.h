@@ -14,6 +14,9 @@ class LevelView : public ListView {
   bool init() override { return initWithTabs(TabBar::kCategories); }
   void LoadDataInUI() override;
 
+  // The notice that is due next opens once this popup has left the slot.
+  void PreparePopupClose() override;
+
   void menuCallbackOnSelectLevel(engine::Node* tile);
   void menuCallbackOnBack(engine::Node*) override { switchTo(kViewLaunch); }
   void menuCallbackLeftNav(engine::Node*) {}
@@ -26,10 +29,12 @@ class LevelView : public ListView {
   LevelModel model_;
 
  private:
+  void showNotices();
   void askForConsentOnce();
 
   LevelController controller_{model_};
   std::map<int, std::string> mapLevelNames;
+  bool bReplacementTold = false;
   bool bConsentShown = false;
 };
 
