@@ -8,6 +8,7 @@
 #include "Bench.h"
 #include "core/GameApplication.h"
 #include "core/LoadingView.h"
+#include "database/LocalDBHelper.h"
 #include "engine/scene/Stage.h"
 #include "engine/system/Files.h"
 #include "support/ChildProcess.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kRepetitions = 5;
 constexpr double kTarget = 1.5;
+constexpr double kCheckTarget = 0.1;
 
 struct Start {
   double platform;  // loading the library and opening the window
@@ -65,21 +67,52 @@ Start startInOwnProcess(const std::string& dataFolder) {
   return *shared;
 }
 
-bench::Row medianRow(const std::string& name, std::array<Start, kRepetitions> starts) {
+// What a later start spends on checking that the save file can be read: in a process of its own, on a connection that
+// is already keyed, as the start's first statement finds it. Its reads fill the cache for the catalogue's that follow,
+// so the start pays less than this.
+double saveCheckMilliseconds(const std::string& dataFolder) {
+  static auto* shared =
+      static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  const auto check = [&] {
+    engine::files::setWritableFolder(dataFolder);
+    LocalDBHelper& helper = *LocalDBHelper::getInstance();
+    database::Connection* connection = nullptr;
+    if (!helper.GetDBConnection(connection)) throw std::runtime_error("cannot open the save file");
+    *shared = bench::milliseconds([&] {
+      if (helper.IsLocalDBUnreadable()) throw std::runtime_error("the save file is unreadable");
+    });
+  };
+  if (!support::childSucceeds(support::startChild(check))) throw std::runtime_error("the check did not run");
+  return *shared;
+}
+
+double median(std::array<double, kRepetitions> values) {
+  std::ranges::sort(values);
+  return values[kRepetitions / 2];
+}
+
+Start medianStart(std::array<Start, kRepetitions> starts) {
   std::ranges::sort(starts, {}, &Start::ratio);
-  const Start median = starts[kRepetitions / 2];
+  return starts[kRepetitions / 2];
+}
+
+bench::Row medianRow(const std::string& name, const std::array<Start, kRepetitions>& starts) {
+  const Start median = medianStart(starts);
   return {name, median.game, median.platform, kTarget};
 }
 
 const bench::Measurement kStart("start", [] {
   std::array<Start, kRepetitions> first, later;
+  std::array<double, kRepetitions> checks;
   for (int i = 0; i < kRepetitions; ++i) {
     const support::TemporaryFolder data;
     first[i] = startInOwnProcess(data.path());
     later[i] = startInOwnProcess(data.path());
+    checks[i] = saveCheckMilliseconds(data.path());
   }
   return bench::Rows{medianRow("first start / library and window", first),
-                     medianRow("later start / library and window", later)};
+                     medianRow("later start / library and window", later),
+                     {"save file check / later start", median(checks), medianStart(later).game, kCheckTarget}};
 });
 
 }  // namespace

@@ -70,6 +70,8 @@ std::span<const KeyedText> englishTexts() {
       {"det_notsaved", "The game could not save this. Your device may be out of space."},
       {"close_appyesno", "Are you sure you want to exit the app ?"},
       {"close_app", "Exit Tarn Whistle"},
+      {"head_savereplaced", "Saved Progress"},
+      {"save_replaced", "Your saved progress could not be read, so the game has started afresh."},
       {"head_comingsoon", "Coming Soon"},
       {"det_comingsoon", "More puzzles are on their way."},
       {"ad_shop", "Shop"},

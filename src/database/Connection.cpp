@@ -84,4 +84,9 @@ bool Connection::runScript(const std::string& sql) {
 
 const char* Connection::errorMessage() const { return sqlite3_errmsg(handle_); }
 
+bool Connection::failedOnDamage() const {
+  const int status = sqlite3_errcode(handle_);
+  return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
+}
+
 }  // namespace database

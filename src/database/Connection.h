@@ -81,6 +81,8 @@ class Connection {
   bool runScript(const std::string& sql);
   // Why the last statement failed.
   const char* errorMessage() const;
+  // Whether it failed because the file is no database under this pass phrase, or a damaged one.
+  bool failedOnDamage() const;
 
  private:
   explicit Connection(sqlite3* handle) : handle_(handle) {}

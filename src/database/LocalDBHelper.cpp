@@ -17,7 +17,7 @@ constexpr int kLowestVersion = -1;
 
 // A log that outlived its database would be replayed into the next file of that name.
 void removeSideFiles(const std::string& path) {
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) engine::files::remove(path + suffix);
+  for (const char* suffix : LocalDBHelper::kSideFiles) engine::files::remove(path + suffix);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,9 @@
 class LocalDBHelper : Singleton<LocalDBHelper> {
  public:
   static LocalDBHelper* getInstance() { return instance(); }
+
+  // What SQLite keeps beside a database file, named after it.
+  static constexpr std::array kSideFiles{"-wal", "-shm", "-journal"};
 
   const std::string& GetLocalWDBPath();
   bool IsLocalDBPresent();
@@ -42,6 +46,16 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool InAction() const { return actionDepth_ > 0; }
   // Both around `writes`, which keeps what it stored by giving true.
   bool RunAction(const std::function<bool()>& writes);
+
+  // UnreadableFile.cpp
+  // True for a file that no start could use: no database under the pass phrase, one with a damaged first page or no
+  // tables, or one that fails SQLite's quick check. A busy file or one that cannot be opened is not such a file. The
+  // check's connection is then kept open until the process ends, since closing it could write the log into the file.
+  bool IsLocalDBUnreadable();
+  // Renames the file and its side files, beside them, to "CDB.db.unreadable-" and the local date and time, as in
+  // "CDB.db.unreadable-2026-12-29-130512", and gives that path. Empty, with every file where it was, when they cannot
+  // all be renamed.
+  std::string SetAsideLocalDB();
 
   // PlayerTables.cpp
   // False also for a file that cannot be read.
@@ -228,6 +242,7 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   database::ReadResult readPictures(const database::Statement& source, std::vector<_ChildlevelData>& pictures);
 
   std::unique_ptr<database::Connection> connection_;
+  std::vector<std::unique_ptr<database::Connection>> unreadableFiles_;
   std::string path_;
   int actionDepth_ = 0;
   bool actionFailed_ = false;

@@ -6,6 +6,7 @@
 #include "core/services/GlobalSettingManager.h"
 #include "core/services/PropertyManager.h"
 #include "database/LocalDBHelper.h"
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -16,15 +17,30 @@ constexpr char kGuidWithoutDevice[] = "12345678910";
 LocalDBHelper& LocalDBManager::statements() { return *LocalDBHelper::getInstance(); }
 
 bool LocalDBManager::Initialize() {
+  const bool setAside =
+      statements().IsLocalDBPresent() && statements().IsLocalDBUnreadable() && setAsideUnreadableFile();
   if (statements().IsLocalDBPresent()) {
     statements().RunDBUpgrade();
   } else {
     bFirstInstall = true;
     if (!statements().CreateLocalDB()) return false;
+    bUnreadableFileReplaced = setAside;
   }
   // Asked at every start, because the first one may have ended between the copy and the rows.
   if (statements().AreFirstRowsMissing()) InitializeLocalDB();
   return getDBData();
+}
+
+// Once it is out of the way the start goes on as a first one. One that cannot be renamed stays where it is, and is
+// never copied over.
+bool LocalDBManager::setAsideUnreadableFile() {
+  const std::string kept = statements().SetAsideLocalDB();
+  if (kept.empty()) {
+    engine::log("The unreadable save file could not be renamed, and is left as it is\n");
+    return false;
+  }
+  engine::log("The unreadable save file is kept as %s\n", kept.c_str());
+  return true;
 }
 
 void LocalDBManager::InitializeLocalDB() {

@@ -21,6 +21,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
   static LocalDBManager* getInstance() { return instance(); }
 
   // Copies the packaged file on a first start, adds whichever of the player's first rows are missing, fills the cache.
+  // A file that cannot be read is renamed aside first, and the start is then a first one.
   bool Initialize();
   void InitializeLocalDB();
   // Starts over as a new player, keeping only the push token and the rating state.
@@ -28,6 +29,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // Refills the cache from the file.
   bool getDBData();
   bool IsFirstInstall() const { return bFirstInstall; }
+  // Whether this start renamed an unreadable file aside and made a new one.
+  bool WasUnreadableFileReplaced() const { return bUnreadableFileReplaced; }
 
   // Makes one player action of `writes`, which stores through this class's setters: every statement is stored, or
   // none is. True when `writes` gave true and all of it was committed. An action inside another becomes part of it.
@@ -220,8 +223,10 @@ class LocalDBManager : Singleton<LocalDBManager> {
 
   static LocalDBHelper& statements();
   static void onPlayerReplaced();
+  static bool setAsideUnreadableFile();
 
   bool bFirstInstall = false;
+  bool bUnreadableFileReplaced = false;
   std::string strUserGuid;
   std::string strUserFBid;
   std::string strUserName;

@@ -2,19 +2,39 @@
 
 #include "android/FirebaseEventsManager.h"
 #include "core/services/AudioManager.h"
+#include "core/services/GlobalSettingManager.h"
 #include "core/services/PropertyManager.h"
+#include "core/views/MessagePopupView.h"
 #include "core/views/Ui.h"
 #include "core/views/ViewManager.h"
+#include "database/LocalDBManager.h"
 
 using namespace engine;
 
 namespace {
 constexpr float kHeightInRow = 0.9f;
-}
+constexpr char kNextNotice[] = "next notice";
+}  // namespace
 
 void LevelView::LoadDataInUI() {
   showLevels(grid::ofCategories);
-  askForConsent();
+  showNotices();
+}
+
+// A start may have two notices for the one popup slot: that the save was replaced, and after it the consent.
+void LevelView::showNotices() {
+  if (bReplacementTold || !LocalDBManager::getInstance()->WasUnreadableFileReplaced()) return askForConsentOnce();
+  ViewManager::GetInstance()->showMessage("head_savereplaced", "save_replaced");
+  bReplacementTold = true;
+}
+
+void LevelView::PreparePopupClose() {
+  if (!bReplacementTold || bConsentShown) return;
+  // The closing popup is still in the slot, and hiding the wait popup empties the slot under any other.
+  after(0, kNextNotice, [this] {
+    const bool messageShown = GlobalSettingManager::getInstance()->GetCustomMessagePopup()->isVisible();
+    if (isShown() && !messageShown && !ViewManager::GetInstance()->popupInSlot()) askForConsentOnce();
+  });
 }
 
 void LevelView::showLevels(GridRule rule) {
@@ -38,7 +58,7 @@ Ref<MenuItem> LevelView::AddLevelItem(const _LevelData& level) {
   return item;
 }
 
-void LevelView::askForConsent() {
+void LevelView::askForConsentOnce() {
   if (bConsentShown || PropertyManager::getInstance()->IsConsentAccepted()) return;
   ViewManager::GetInstance()->showPopupView(kViewConsentPopup);
   FirebaseEventsManager::LogEventOneParam("event_readyfor_play", "ready", 0);

@@ -14,6 +14,9 @@ class LevelView : public ListView {
   bool init() override { return initWithTabs(TabBar::kCategories); }
   void LoadDataInUI() override;
 
+  // The notice that is due next opens once this popup has left the slot.
+  void PreparePopupClose() override;
+
   void menuCallbackOnSelectLevel(engine::Node* tile);
   void menuCallbackOnBack(engine::Node*) override { switchTo(kViewLaunch); }
   void menuCallbackLeftNav(engine::Node*) {}
@@ -26,11 +29,13 @@ class LevelView : public ListView {
   LevelModel model_;
 
  private:
-  // At the first visit of each run, until the player has tapped OK once.
-  void askForConsent();
+  // A start may tell that the save was replaced; after it, until the player has tapped OK once, comes the consent.
+  void showNotices();
+  void askForConsentOnce();
 
   LevelController controller_{model_};
   std::map<int, std::string> mapLevelNames;
+  bool bReplacementTold = false;
   bool bConsentShown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/GameApplication.h"
 #include "core/services/GlobalSettingManager.h"
+#include "core/views/HeaderBar.h"
 #include "database/LocalDBManager.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Screen.h"
@@ -69,6 +70,16 @@ TEST(Start, TheBarMovesOneStepAFrameAndTheStepsRunOnce) {
   EXPECT_EQ(bar->percent(), 90);
 }
 
+TEST(Start, TheNoticeOfAFirstStartIsTheOneTheBackKeyCloses) {
+  Player player({.acceptNotice = false});
+  player.wait(0.3f);
+  ASSERT_TRUE(player.isOpen(kViewConsentPopup));
+
+  player.pressBack();
+
+  EXPECT_FALSE(player.isOpen(kViewConsentPopup) || player.isOpen(kViewMessagePopup));
+}
+
 TEST(Start, TheFirstAndALaterStartBothReachALoggedInGuest) {
   const auto expectGuestLogin = [](Player& player) {
     expectLoggedInGuest();
@@ -89,6 +100,45 @@ TEST(Start, TheFirstAndALaterStartBothReachALoggedInGuest) {
                                                "LogBeforeLogin|Guest|NA", "LogLoginSuccess|Guest"));
   EXPECT_FALSE(database().IsFirstInstall());
   EXPECT_FALSE(shared().IsAdsEnabled());
+}
+
+TEST(Start, AnUnreadableSaveIsKeptAndTheGameStartsAfreshSayingSoOnce) {
+  constexpr char kTold[] = "Your saved progress could not be read, so the game has started afresh.";
+  const auto balance = [](Player& player) { return player.shown<HeaderBar>().at(0)->balanceLabel()->text(); };
+  const TemporaryFolder data;
+  const std::string save = data.path() + "CDB.db";
+  playEarlier({.dataFolder = data.path()}, [](Player&) { database().setUserCoins(77); });
+  std::string damaged = engine::files::read(save).value();
+  damaged.replace(0, 1024, 1024, 'x');
+  ASSERT_TRUE(engine::files::write(save, damaged));
+
+  playEarlier({.dataFolder = data.path(), .acceptNotice = false}, [&](Player& player) {
+    player.wait(0.3f);
+    EXPECT_EQ(player.screen(), kViewLevel);
+    EXPECT_TRUE(player.sees(kTold));
+    EXPECT_FALSE(player.isOpen(kViewConsentPopup));
+
+    player.pressBack();
+    player.wait(0.3f);
+    EXPECT_FALSE(player.isOpen(kViewMessagePopup));
+    ASSERT_TRUE(player.isOpen(kViewConsentPopup));
+    EXPECT_EQ(player.views().popupInSlot(), player.views().view(kViewConsentPopup));
+    player.tapText("OK");
+
+    player.tapImage("DPDown.png");
+    player.tapImage("CategoriesDown.png");
+    player.wait(0.3f);
+    EXPECT_FALSE(player.isOpen(kViewMessagePopup) || player.isOpen(kViewConsentPopup));
+    EXPECT_EQ(balance(player), "1200");
+  });
+
+  Player player({.dataFolder = data.path()});
+  player.wait(0.3f);
+  EXPECT_FALSE(player.isOpen(kViewMessagePopup));
+  EXPECT_EQ(balance(player), "1200");
+  player.startPuzzle();
+  EXPECT_EQ(player.screen(), kViewGame);
+  EXPECT_EQ(engine::files::read(save + ".unreadable-2024-06-15-120000"), damaged);
 }
 
 TEST(Start, ASocialLoginWaitsBehindAMessageUntilTheNetworkIsBack) {

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -9,11 +10,14 @@
 #include "Fixture.h"
 #include "android/General.h"
 #include "engine/system/Files.h"
+#include "support/ChildProcess.h"
 #include "support/Jvm.h"
 
 namespace {
 
 namespace files = engine::files;
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -28,20 +32,26 @@ class File : public NewDevice {
     ASSERT_EQ(status, 0);
   }
 
-  void expectRefusedAndUntouched(const std::string& bytes) {
-    helper.CloseDBConnection();
-    ASSERT_TRUE(files::write(path(), bytes));
-    const int errorsBefore = loggedErrors();
-    _UserDetails details{.coins = 5};
+  // The names in the data folder, in order.
+  std::vector<std::string> folderContents() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(writable.path())) {
+      names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+  }
 
-    EXPECT_FALSE(db.Initialize());
-    EXPECT_FALSE(db.getUserDetails(details));
-    EXPECT_FALSE(db.setUserCoins(1));
-
-    helper.CloseDBConnection();
-    EXPECT_EQ(details.coins, 5);
-    EXPECT_GT(loggedErrors(), errorsBefore);
-    EXPECT_TRUE(files::read(path()) == bytes);
+  // Starts the database in a process that may read the data folder but not write to it.
+  void startWithoutWriting() {
+    constexpr uid_t kNobody = 65534;  // for root, who may write anywhere
+    ASSERT_EQ(chmod(writable.path().c_str(), 0555), 0);
+    EXPECT_TRUE(support::childSucceeds(support::startChild([&] {
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      db.Initialize();
+      EXPECT_FALSE(db.WasUnreadableFileReplaced());
+    })));
+    ASSERT_EQ(chmod(writable.path().c_str(), 0700), 0);
   }
 };
 
@@ -158,36 +168,102 @@ TEST_F(File, NothingWrittenCanBeReadWithoutThePassPhrase) {
   EXPECT_TRUE(database::Connection::open(path(), settings::kDbPassphrase)->runScript("SELECT * FROM User"));
 }
 
-TEST_F(File, ADamagedOrForeignFileIsRefusedAndNeverOverwritten) {
-  const std::string sound = files::read(packagedPath()).value();
+TEST_F(File, AnUnreadableFileIsKeptAsItWasAndTheStartIsAFirstOne) {
+  constexpr char kKept[] = "CDB.db.unreadable-2022-03-15-120000";
+  constexpr int kPageSize = 1024;
   const std::string foreign = assets.path() + "foreign.db";
   ASSERT_TRUE(database::Connection::open(foreign, "another", database::Connection::Mode::kCreate)
                   ->runScript("CREATE TABLE UserData (Guid, Coins); PRAGMA journal_mode = WAL"));
+  const std::string plain = assets.path() + "plain.db";
+  ASSERT_TRUE(database::Connection::open(plain, "", database::Connection::Mode::kCreate)
+                  ->runScript("CREATE TABLE UserData (Guid, Coins)"));
+  ASSERT_EQ(plainSqliteStatus(plain), 0);
 
-  expectRefusedAndUntouched(files::read(foreign).value());
-  expectRefusedAndUntouched("");
-  expectRefusedAndUntouched("not a database");
-  expectRefusedAndUntouched(sound.substr(0, sound.size() / 2));
-  expectRefusedAndUntouched(sound.substr(0, 1024) + std::string(sound.size() - 1024, 'x'));
+  earlierRun([&] { return db.Initialize() && db.setUserCoins(77); });
+  const std::string logged = files::read(path() + "-wal").value();
+  ASSERT_TRUE(db.Initialize());
+  const int userData = std::stoi(sql("SELECT rootpage FROM sqlite_master WHERE name = 'UserData'"));
+  helper.CloseDBConnection();
+  const std::string whole = files::read(path()).value();
+  std::string pageDamaged = whole;
+  pageDamaged[(userData - 1) * kPageSize + 100] ^= 1;
+
+  const struct {
+    const char* damage;
+    std::string file;
+    std::string log = "";
+  } cases[] = {
+      {"another pass phrase", files::read(foreign).value()},
+      {"no pass phrase", files::read(plain).value()},
+      {"no bytes", ""},
+      {"no database", "not a database"},
+      {"a first page of garbage, with its log", std::string(kPageSize, 'x') + whole.substr(kPageSize), logged},
+      {"only the first page whole", whole.substr(0, kPageSize) + std::string(whole.size() - kPageSize, 'x')},
+      {"the second half missing", whole.substr(0, whole.size() / 2)},
+      {"one later page damaged", pageDamaged},
+  };
+  for (const auto& [damage, file, log] : cases) {
+    SCOPED_TRACE(damage);
+    std::filesystem::remove_all(writable.path());
+    std::filesystem::create_directory(writable.path());
+    ASSERT_TRUE(files::write(path(), file) && (log.empty() || files::write(path() + "-wal", log)));
+
+    ASSERT_TRUE(support::childSucceeds(support::startChild([&] {
+      ASSERT_TRUE(db.Initialize());
+      EXPECT_TRUE(db.IsFirstInstall() && db.WasUnreadableFileReplaced());
+      EXPECT_EQ(sql("SELECT Coins FROM UserData"), "1200");
+    })));
+    EXPECT_TRUE(files::read(writable.path() + kKept) == file);
+    EXPECT_TRUE(files::read(writable.path() + kKept + "-wal").value_or("") == log);
+  }
   EXPECT_THAT(files::read("log").value(), Not(HasSubstr(settings::kDbPassphrase)));
 }
 
-TEST_F(File, OneDamagedPageFailsWhatNeedsItAndIsLeftAsItIs) {
-  constexpr int kPageSize = 1024;
-  ASSERT_TRUE(db.Initialize());
-  const int offset = (std::stoi(sql("SELECT rootpage FROM sqlite_master WHERE name = 'UserData'")) - 1) * kPageSize;
-  helper.CloseDBConnection();
-  std::string bytes = files::read(path()).value();
-  bytes[offset + 100] ^= 1;
-  ASSERT_TRUE(files::write(path(), bytes));
+TEST_F(File, TwoUnreadableFilesInOneSecondAreBothKept) {
+  for (const char* bytes : {"first", "second"}) {
+    ASSERT_TRUE(files::write(path(), bytes));
+    ASSERT_TRUE(support::childSucceeds(support::startChild([&] { ASSERT_TRUE(db.Initialize()); })));
+  }
+  EXPECT_EQ(files::read(path() + ".unreadable-2022-03-15-120000"), "first");
+  EXPECT_EQ(files::read(path() + ".unreadable-2022-03-15-120000-2"), "second");
+}
 
-  db.Initialize();
-  _UserDetails details;
-  EXPECT_FALSE(db.getUserDetails(details) || db.setUserCoins(1));
-
+TEST_F(File, ABusyFileIsLeftAsItIsAndFoundWholeOnceFree) {
+  ASSERT_TRUE(db.Initialize() && db.setUserCoins(77));
   helper.CloseDBConnection();
-  EXPECT_GT(loggedErrors(), 0);
+  auto holder = database::Connection::open(path(), settings::kDbPassphrase);
+  ASSERT_TRUE(holder && holder->runScript("PRAGMA locking_mode = EXCLUSIVE; UPDATE UserData SET Hints = 3"));
+  const std::string bytes = files::read(path()).value();
+
+  ASSERT_TRUE(support::childSucceeds(support::startChild([&] {
+    EXPECT_FALSE(db.Initialize());
+    EXPECT_FALSE(db.WasUnreadableFileReplaced());
+  })));
   EXPECT_TRUE(files::read(path()) == bytes);
+  EXPECT_THAT(folderContents(), Each(Not(HasSubstr("unreadable"))));
+
+  holder.reset();
+  ASSERT_TRUE(db.Initialize());
+  EXPECT_EQ(sql("SELECT Coins, Hints FROM UserData"), "77|3");
+}
+
+TEST_F(File, InAFolderThatCannotBeWrittenNoFileIsRenamedNorCopiedOver) {
+  ASSERT_TRUE(db.Initialize());
+  helper.CloseDBConnection();
+  const std::string whole = files::read(path()).value();
+  const std::pair<std::string, bool> cases[] = {{whole, false}, {std::string(1024, 'x') + whole.substr(1024), true}};
+  for (const auto& [file, unreadable] : cases) {
+    ASSERT_TRUE(files::write(path(), file));
+    const std::size_t logged = files::read("log").value().size();
+
+    startWithoutWriting();
+
+    const std::string log = files::read("log").value().substr(logged);
+    EXPECT_EQ(log.find("The save file cannot be read") != log.npos, unreadable);
+    EXPECT_EQ(log.find("could not be renamed") != log.npos, unreadable);
+    EXPECT_TRUE(files::read(path()) == file);
+    EXPECT_THAT(folderContents(), ElementsAre("CDB.db"));
+  }
 }
 
 TEST_F(File, OnlyAVersionBelowMinusOneIsReset) {

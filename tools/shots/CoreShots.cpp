@@ -26,6 +26,11 @@ void showNoInternet(Player& player) {
   player.wait(0.5f);
 }
 
+void tellOfReplacedSave(Player& player) {
+  player.views().showMessage("head_savereplaced", "save_replaced");
+  player.wait(0.5f);
+}
+
 void showToast(Player& player) {
   GlobalSettingManager::getInstance()->ShowToastMessage(localized("head_internetconn"), localized("no_internetconn"));
   player.waitUntil([&] { return player.isOpen(kViewToast); });
@@ -40,6 +45,7 @@ const Shot kLoading("loading", loadHalfway, {.load = false});
 const Shot kWait("wait", showWait);
 const Shot kExitQuestion("exit-question", askToExit);
 const Shot kNoInternet("no-internet", showNoInternet);
+const Shot kSaveReplaced("save-replaced", tellOfReplacedSave);
 const Shot kToast("toast", showToast);
 const Shot kNotSaved("not-saved", showNotSaved);
 

@@ -53,9 +53,9 @@ bool ViewManager::closePopupView(_viewtypes type) {
   return true;
 }
 
-void ViewManager::showNoInternetMessage(bool showClose) {
+void ViewManager::showMessage(const std::string& titleKey, const std::string& messageKey, bool showClose) {
   if (auto* popup = GlobalSettingManager::getInstance()->GetCustomMessagePopup()) {
-    popup->SetParams(localized("head_internetconn"), localized("no_internetconn"), showClose);
+    popup->SetParams(localized(titleKey), localized(messageKey), showClose);
     showPopupView(kViewMessagePopup);
   }
 }

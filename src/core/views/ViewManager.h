@@ -32,7 +32,8 @@ class ViewManager : Singleton<ViewManager> {
   bool closePopupView(_viewtypes type);     // empties the slot, whatever it holds
 
   // Fill the shared message popup with the texts of these keys and open it. Nothing before it exists.
-  void showNoInternetMessage(bool showClose);
+  void showMessage(const std::string& titleKey, const std::string& messageKey, bool showClose = true);
+  void showNoInternetMessage(bool showClose) { showMessage("head_internetconn", "no_internetconn", showClose); }
   void showQuestion(const std::string& titleKey, const std::string& messageKey, std::function<void()> onYes,
                     std::function<void()> onNo);
 

@@ -1,7 +1,9 @@
 #include "engine/system/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,12 @@ bool write(const std::string& path, std::string_view bytes) {
 }
 
 bool remove(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool rename(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  // Some file systems cannot refuse to replace; on them the game is the only one to name files in its folder.
+  return errno == EINVAL && !exists(to) && std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 

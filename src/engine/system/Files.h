@@ -24,6 +24,8 @@ std::optional<std::string> read(const std::string& name);
 // The file appears under its name only when it is whole and on the disk. Missing folders are created.
 bool write(const std::string& path, std::string_view bytes);
 bool remove(const std::string& path);
+// Gives a file another name on the same disk. False, and nothing changes, when that name is taken.
+bool rename(const std::string& from, const std::string& to);
 
 // The path up to and including its last "/"; empty when it has none.
 std::string folderOf(const std::string& path);
