@@ -1,13 +1,25 @@
+// A short form of tools/abuse --faults, which tries every write: here only the first and the last of each action.
+
 #include <gmock/gmock.h>
 
 #include "database/Connection.h"
-#include "support/ChildProcess.h"
-#include "support/FaultyDisk.h"
 #include "support/Folders.h"
+#include "support/abuse/DiskFaults.h"
 
 using support::FaultyDisk;
 
 namespace {
+
+struct AtTheEdgesOfEachAction : testing::TestWithParam<FaultyDisk::Fault> {};
+
+TEST_P(AtTheEdgesOfEachAction, AFaultLeavesTheActionWholeOrUndoneAndTheScreenShowingWhatIsStored) {
+  const abuse::DiskFaults faults;
+  for (const std::string& failure : faults.playAt(GetParam(), faults.edgesOfActions())) ADD_FAILURE() << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskFaults, AtTheEdgesOfEachAction,
+                         testing::Values(FaultyDisk::kFailure, FaultyDisk::kPowerCut),
+                         [](const auto& info) { return info.param == FaultyDisk::kFailure ? "Failure" : "PowerCut"; });
 
 // Otherwise a cut would be no more than a kill, after which the system still writes out what it was given.
 TEST(FaultyDisk, APowerCutLosesWhatWasNotYetSynced) {
