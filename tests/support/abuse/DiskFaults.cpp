@@ -134,8 +134,8 @@ std::vector<long> DiskFaults::edgesOfActions() const {
   std::vector<long> writes;
   const auto name = [&](int action) { return std::string(sound_->actions[std::clamp(action, 1, sound_->ended) - 1]); };
   for (int action = 1; action <= sound_->ended; ++action) {
-    if (name(action - 1) == name(action) && name(action) == name(action + 1))
-      continue;  // the moves between the first and the last
+    // Of a run of moves, the first and the last will do.
+    if (name(action - 1) == name(action) && name(action) == name(action + 1)) continue;
     const long first = sound_->operationsAt[action - 1] + 1;
     const long last = sound_->operationsAt[action];
     if (first <= last) writes.push_back(first);
