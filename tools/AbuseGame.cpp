@@ -1,9 +1,13 @@
 // abuse-game SET SEED (events | trace | kills) COUNT: one run of tools/abuse. Prints what it covered, a count a line.
+// abuse-game faults (failures | power-cuts) FIRST STRIDE: one share of tools/abuse --faults. Prints each write that
+// broke a rule to stderr, and the counts.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
+#include "support/abuse/DiskFaults.h"
 #include "support/abuse/Kills.h"
 #include "support/abuse/RandomPlayer.h"
 
@@ -27,9 +31,30 @@ abuse::Tally run(ResolutionSet set, unsigned seed, const std::string& kind, int 
   return tally;
 }
 
+// The session's own figures come from the first share only, since tools/abuse adds up what the shares print.
+abuse::Tally faultEach(const std::string& mode, long first, long stride) {
+  const abuse::DiskFaults faults;
+  const auto fault = mode == "failures" ? support::FaultyDisk::kFailure : support::FaultyDisk::kPowerCut;
+  std::vector<long> writes;
+  for (long at = first; at <= faults.operations() + 1; at += stride) writes.push_back(at);
+  const auto failures =
+      faults.playAt(fault, writes, [](const std::string& failure) { std::fprintf(stderr, "%s\n", failure.c_str()); });
+  abuse::Tally tally{{mode + " that broke a rule", std::ssize(failures)}, {mode, std::ssize(writes)}};
+  if (first == 1 && fault == support::FaultyDisk::kFailure) {
+    tally["writes and syncs in a session"] = faults.operations();
+    tally["milliseconds a session"] = std::lround(1000 * faults.seconds());
+  }
+  return tally;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) try {
+  if (count == 5 && arguments[1] == std::string("faults")) {
+    const abuse::Tally tally = faultEach(arguments[2], std::stol(arguments[3]), std::stol(arguments[4]));
+    for (const auto& [name, times] : tally) std::printf("%ld\t%s\n", times, name.c_str());
+    return tally.at(arguments[2] + std::string(" that broke a rule")) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
   if (count != 5 || !kSets.contains(arguments[1])) throw std::invalid_argument("see tools/abuse --help");
   const abuse::Tally tally =
       run(kSets.at(arguments[1]), std::stoul(arguments[2]), arguments[3], std::stoi(arguments[4]));

@@ -22,9 +22,12 @@ int startChild(const std::function<void()>& work) {
   _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
-bool childSucceeds(int child) {
+bool childSucceeds(int child) { return exitStatusOf(child) == 0; }
+
+int exitStatusOf(int child) {
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace support

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace support {
+
+// A disk under the game's database connections that counts the writes and syncs of every file they open, and can go
+// wrong at one of them, numbered from 1. A failure refuses that one, as a full disk refuses a write, and lets the rest
+// through. A power cut drops whatever each file was given since its last sync, as a disk's cache would lose it, and
+// ends the process there and then with kPowerCutStatus.
+//
+// One at a time, made before the connection is opened: it goes under connections opened from then on.
+//
+//   support::FaultyDisk disk(support::FaultyDisk::kFailure, 12);
+//   support::Player player;
+class FaultyDisk {
+ public:
+  enum Fault { kNone, kFailure, kPowerCut };
+  static constexpr int kPowerCutStatus = 75;
+
+  explicit FaultyDisk(Fault fault = kNone, long at = 0);
+  FaultyDisk(const FaultyDisk&) = delete;
+  ~FaultyDisk();
+
+  long operations() const;  // writes and syncs so far
+  bool hasFailed() const;
+};
+
+}  // namespace support

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/abuse/DiskSession.h"
+#include "support/abuse/Step.h"
+
+namespace abuse {
+
+// A short session of the real game, played by touch from a first start: it buys a collection, claims the next day's
+// gift, plays a 4 x 4 puzzle to the end with a hint for its first piece, and turns the music off. Each run plays it in
+// a child process of its own, on a disk that goes wrong at one write or sync, and then opens the file again. The file
+// must agree with itself: the coins with the gifts, the payouts and the prices, the hints with the gifts and the
+// hint's piece, the stars with the paid games, the percent with the locked pieces. After a failure, which the session
+// plays on past, it must agree with what the screen showed last. After a power cut it must hold what it held before
+// the action under way or what that action stores, nothing in between.
+//
+// Made before any JVM or thread, since it starts children.
+class DiskFaults {
+ public:
+  // Plays the session once on a sound disk, for its count of writes and what each action stores. Throws a Fault when
+  // even that run disagrees.
+  DiskFaults();
+
+  long operations() const { return sound_->operations; }  // the writes and syncs of one session
+  double seconds() const { return seconds_; }             // that one session took
+
+  // The first and the last write of each action, where a half-done one shows, and one past the session's last write.
+  std::vector<long> edgesOfActions() const;
+
+  // What disagreed, with the fault at write `at`; empty when all agreed.
+  std::string play(support::FaultyDisk::Fault fault, long at) const;
+
+  // A line for each of `writes` that disagreed, naming the mode and the write, and passed to `onFailure` as it comes.
+  std::vector<std::string> playAt(support::FaultyDisk::Fault fault, const std::vector<long>& writes,
+                                  const std::function<void(const std::string&)>& onFailure = {}) const;
+
+ private:
+  std::string check(support::FaultyDisk::Fault fault, const std::string& file, const Report& report) const;
+
+  support::Shared<Report> sound_;
+  double seconds_ = 0;
+};
+
+}  // namespace abuse

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "database/Connection.h"
+#include "support/FaultyDisk.h"
+
+// The short session that tools/abuse --faults plays over and over, with the disk going wrong at another write each
+// time. See DiskFaults.h.
+namespace abuse {
+
+// What the file holds of the player's possessions. Without a player's rows, only `player` is set.
+struct Books {
+  int player, coins, hints;
+  int bought, prices;                   // collections
+  int gifts, giftCoins, giftHints;      // claimed
+  int paid, stars;                      // games finished, and the stars of all pictures
+  int inProgress, percent, lockedMask;  // of the 4 x 4 board: a bit for each locked cell, in the order of allCells
+  int sound, music;
+
+  bool operator==(const Books&) const = default;
+};
+
+Books readBooks(database::Connection& connection);
+
+// What the screen showed last; -1 for what it has not shown.
+struct Seen {
+  int coins = -1, hints = -1, locks = -1, locked = -1, music = -1;
+  int hintCell = -1;  // where the hint's piece went, by its place in allCells
+};
+
+// What the child that plays the session tells its parent, in memory they share.
+struct Report {
+  static constexpr int kMostActions = 40;
+
+  int begun = 0, ended = 0;  // actions
+  char actions[kMostActions][40] = {};
+  Books stored[kMostActions + 1] = {};       // before the first and after each, when asked for
+  long operationsAt[kMostActions + 1] = {};  // writes and syncs by the end of each
+  Seen seen;
+  long operations = 0;
+  bool failed = false;
+  bool finished = false;
+  char trouble[400] = {};  // why the session could not go on
+};
+
+// In a child, with the disk already under the game. Every action is played by touch, and the session goes on past one
+// that did not happen.
+void playSession(const std::string& dataFolder, const support::FaultyDisk& disk, bool keepBooks, Report& report);
+
+}  // namespace abuse
