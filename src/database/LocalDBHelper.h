@@ -60,7 +60,8 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   // PlayerTables.cpp
   // False also for a file that cannot be read.
   bool AreFirstRowsMissing();
-  // Inserts those of the three first rows that are missing. `guid` is used unless one of the others already has one.
+  // Inserts those of the three first rows that are missing, together. `guid` is used unless one of the others already
+  // has one.
   bool InitializeLocalDB(const std::string& guid, _enumOSType osType, int day, int month, int year);
   bool GetDBUserInfo(std::string& guid, std::string& fbid, std::string& name, std::string& email, std::string& token,
                      _enumClientLoginType& loginType);

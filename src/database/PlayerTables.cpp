@@ -48,8 +48,7 @@ bool LocalDBHelper::InitializeLocalDB(const std::string& guid, _enumOSType osTyp
                                       {kFirstCoins, kFirstHints, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0});
   const Statement preferences = firstRow("UserPref", guid, "Sound, Music, Notif, Language", {1, 1, 1, "en_us"});
 
-  const bool playerInserted = UpdateDBData({user, balances});
-  return UpdateDBData({preferences}) && playerInserted;
+  return UpdateDBData({user, balances, preferences});
 }
 
 bool LocalDBHelper::GetDBUserInfo(std::string& guid, std::string& fbid, std::string& name, std::string& email,
