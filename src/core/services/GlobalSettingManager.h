@@ -103,7 +103,8 @@ class GlobalSettingManager : Singleton<GlobalSettingManager> {
   ToastMessageView* GetSpriteToastMessage() const { return ptrToast; }
   void SetSpriteToastMessage(ToastMessageView* value) { ptrToast = value; }
   void ShowToastMessage(const std::string& title, const std::string& message);
-  // Tells the player that what they asked for could not be stored; once, however many writes fail in a row.
+  // Tells the player that what they asked for could not be stored; once, however many writes fail in a row. The log
+  // has a line each time.
   void ShowNotSavedToast();
   void EnableToastMessage(bool enable);
 

@@ -5,6 +5,7 @@
 #include "core/views/ToastMessageView.h"
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Screen.h"
+#include "engine/system/Log.h"
 
 using namespace engine;
 
@@ -13,6 +14,7 @@ void GlobalSettingManager::ShowToastMessage(const std::string& title, const std:
 }
 
 void GlobalSettingManager::ShowNotSavedToast() {
+  engine::log("The player is told that it could not be saved\n");
   if (ptrToast) ptrToast->ShowUnlessWaiting(localized("head_notsaved"), localized("det_notsaved"));
 }
 

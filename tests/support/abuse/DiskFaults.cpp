@@ -198,6 +198,8 @@ std::string DiskFaults::check(FaultyDisk::Fault fault, const std::string& file, 
     }
     return found;
   }
+  if (report.finished && !report.told && books != sound_->stored[sound_->ended])
+    disagree("what could not be stored was never told: the file has " + describe(books));
   for (const Shown& shown : kShown) {
     const int seen = report.seen.*shown.seen;
     if (seen >= 0 && seen != shown.stored(books)) {

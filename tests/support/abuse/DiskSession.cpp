@@ -1,5 +1,6 @@
 #include "support/abuse/DiskSession.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -21,6 +22,7 @@ namespace abuse {
 namespace {
 
 constexpr int kSide = kGrid4x4;
+constexpr char kToldLine[] = "The player is told that it could not be saved";
 
 std::string lockedMaskOfBoard() {
   std::string mask;
@@ -180,6 +182,8 @@ void playSession(const std::string& dataFolder, const support::FaultyDisk& disk,
   player.tap(player.shown<engine::Switch>().at(0));
   script.end(player);
   report.finished = true;
+  const std::vector<std::string> log = player.log();
+  report.told = std::ranges::any_of(log, [](const std::string& line) { return line.find(kToldLine) != line.npos; });
 }
 
 }  // namespace abuse

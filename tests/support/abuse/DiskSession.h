@@ -41,6 +41,7 @@ struct Report {
   long operations = 0;
   bool failed = false;
   bool finished = false;
+  bool told = false;       // that something could not be saved
   char trouble[400] = {};  // why the session could not go on
 };
 
