@@ -1,8 +1,10 @@
 #include "gameplay/GameController.h"
 
+#include <optional>
 #include <utility>
 
 #include "core/services/GlobalSettingManager.h"
+#include "core/views/Navigation.h"
 #include "core/views/ViewManager.h"
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
@@ -18,7 +20,10 @@ void GameController::OnSublevelChanged(EventSublevelChanged* event) {
 
 void GameController::OnGamelevelComplete(EventGamelevelCompleted*) {
   const _GameData& game = ptrModel->getGameData();
-  const CompletionReward reward = settleGame();
+  const std::optional<CompletionReward> settled = settleGame();
+  // Nothing was paid, so there is nothing to celebrate; the game waits, whole, to be continued.
+  if (!settled) return returnToCollection(game.isDailyPuzzle, ptrModel->GetPlayingSublevel());
+  const CompletionReward reward = *settled;
   int levelId = 0;
   std::string levelName;
   LocalDBManager::getInstance()->getLevelIdAndName(game.sublevelId, levelId, levelName, game.isDailyPuzzle);
@@ -28,8 +33,8 @@ void GameController::OnGamelevelComplete(EventGamelevelCompleted*) {
   ViewManager::GetInstance()->switchView(kViewGameCompleted);
 }
 
-CompletionReward GameController::settleGame() {
-  if (std::exchange(bSettled, true)) return {};
+std::optional<CompletionReward> GameController::settleGame() {
+  if (std::exchange(bSettled, true)) return CompletionReward{};
   const _GameData& game = ptrModel->getGameData();
   CompletionReward reward;
   LocalDBManager* database = LocalDBManager::getInstance();
@@ -47,7 +52,7 @@ CompletionReward GameController::settleGame() {
   if (stored) return reward;
   // Every piece is stored as locked, so continuing the game finishes it again, and settles it then.
   GlobalSettingManager::getInstance()->ShowNotSavedToast();
-  return {};
+  return std::nullopt;
 }
 
 int GameController::ComputeCoinsStarsWon(int& stars) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/Events.h"
 #include "database/GameRecords.h"
 #include "economy/CompletionReward.h"
@@ -17,7 +19,8 @@ class GameController final : public GameReplyHandler {
   void OnGamelevelComplete(EventGamelevelCompleted* event);
 
   // Records the loaded game as completed and pays for it, once: a second call does nothing and answers no reward.
-  CompletionReward settleGame();
+  // Nothing, when it could not be stored; the player is told, and the game stays to be finished again.
+  std::optional<CompletionReward> settleGame();
   int ComputeCoinsStarsWon(int& stars) const;
 
   void OnEconomyChanged(EventEconomyChanged*) {}

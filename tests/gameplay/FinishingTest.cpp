@@ -35,6 +35,23 @@ TEST_F(Finishing, EachModePaysOnceAndAPictureKeepsItsBestStars) {
   EXPECT_EQ(support::sql("SELECT count(*) FROM PuzzleData WHERE CurrentPlayMode"), "0");
 }
 
+TEST_F(Finishing, AGameThatCannotBeSettledIsToldPaysNothingAndIsFinishedWhenContinued) {
+  player.startPuzzle();
+  support::sql("CREATE TRIGGER Refuse BEFORE UPDATE OF StarsWon ON Childlevel BEGIN SELECT RAISE(ABORT, 'full'); END");
+  finish();
+  EXPECT_EQ(player.screen(), kViewChildlevel);
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  EXPECT_THAT(completions, testing::IsEmpty());
+  EXPECT_EQ(balances().coins, coins);
+  EXPECT_EQ(support::sql("SELECT count(*) FROM PuzzleData WHERE CurrentPlayMode"), "1");
+
+  support::sql("DROP TRIGGER Refuse");
+  player.continuePuzzle();
+  player.waitUntil([&] { return player.screen() == kViewGameCompleted; }, 6);
+  EXPECT_EQ(balances().coins, coins + 5);
+  EXPECT_EQ(support::Picture{}.record().starsWon, 1);
+}
+
 TEST_F(Finishing, ADailyPuzzleOf400PiecesIsPlayedMagnified) {
   const support::Picture day{.daily = true};
   player.startPuzzle({.side = 20, .picture = day});
