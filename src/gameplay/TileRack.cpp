@@ -85,6 +85,7 @@ void TileRack::ResetLocalData() {
   ptrGuideCross = nullptr;
   game.reset();
   nSide = nLockedCount = 0;
+  bBoardBehind = false;
 }
 
 void TileRack::addPuzzlePiece(Piece* piece, bool save) {

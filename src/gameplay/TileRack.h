@@ -91,7 +91,10 @@ class TileRack : public BaseView {
 
   // TileRackSaving.cpp: storing moves and restoring a saved game.
   int percentDone(int moreLocked = 0) const;
+  bool storeMove(const std::function<bool()>& move);
   bool SavePuzzlePieceUpdateToDB(Piece& piece);
+  bool writePiece(const Piece& piece) const;
+  bool SaveWholeBoardToDB() const;
   bool SavePuzzleGroupUpdateToDB(const PieceGroup& group);
   bool SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells);
   // Stores these cells as locked before they are, with the percent that they will make.
@@ -140,6 +143,7 @@ class TileRack : public BaseView {
   void AutoPlayDoStepForGroup(PieceGroup& group, bool store = true) { lockGroup(group, false, store); }
   // The cells that locking the piece of `home` locks: its own, or its group's.
   std::vector<Cell> cellsLockedWith(Cell home) const;
+  bool areStoredAsLocked(const std::vector<Cell>& cells) const;
 
   GameGrid* ptrTray = nullptr;
   engine::Sprite* ptrContainer = nullptr;
@@ -153,6 +157,7 @@ class TileRack : public BaseView {
   _GameData game;
   int nSide = 0;
   int nLockedCount = 0;
+  bool bBoardBehind = false;  // a move could not be stored
   SnapRule snap;
   std::vector<_PuzzleBlock> lstBlocks;  // in the order of allCells
   std::vector<Piece*> lstPieces;        // in the order they came to the board

@@ -16,36 +16,63 @@ bool isPlausible(const _PieceData& saved) {
   return saved.position.length() < farthest && saved.groupPosition.length() < farthest;
 }
 
-// The board keeps the move, which the player can make again; a piece that fails stays due to be stored.
-bool told(bool stored) {
-  if (!stored) GlobalSettingManager::getInstance()->ShowNotSavedToast();
-  return stored;
-}
-
 }  // namespace
 
 int TileRack::percentDone(int moreLocked) const {
   return static_cast<int>(static_cast<float>(nLockedCount + moreLocked) / (nSide * nSide) * 100);
 }
 
+// A move that cannot be stored stays on the board, and the player is told. The board is then behind the file, and the
+// next move stores all of it, so that nothing is lost once the disk takes writes again.
+bool TileRack::storeMove(const std::function<bool()>& move) {
+  const bool wrote = bBoardBehind ? SaveWholeBoardToDB() : move();
+  if (!wrote) {
+    bBoardBehind = true;
+    GlobalSettingManager::getInstance()->ShowNotSavedToast();
+    return false;
+  }
+  LocalDBManager::getInstance()->afterAction([this](bool stored) { bBoardBehind = !stored; });
+  return true;
+}
+
 bool TileRack::SavePuzzlePieceUpdateToDB(Piece& piece) {
-  const PieceGroup* group = groupOf(piece);
-  piece.record.dirty = !told(LocalDBManager::getInstance()->updatePuzzlePiece(
-      game.puzzleId, game.pieceCount, percentDone(), &piece.record, piece.position(), piece.record.groupId,
-      group ? group->position() : Vec2{}, game.isDailyPuzzle));
+  piece.record.dirty = !storeMove([&] { return writePiece(piece); });
   return !piece.record.dirty;
+}
+
+bool TileRack::writePiece(const Piece& piece) const {
+  const PieceGroup* group = groupOf(piece);
+  return LocalDBManager::getInstance()->updatePuzzlePiece(game.puzzleId, game.pieceCount, percentDone(), &piece.record,
+                                                          piece.position(), piece.record.groupId,
+                                                          group ? group->position() : Vec2{}, game.isDailyPuzzle);
 }
 
 bool TileRack::SavePuzzleGroupUpdateToDB(const PieceGroup& group) {
   std::vector<_PieceData> cells;
   for (const Piece* piece : group.pieces()) cells.push_back(piece->toSavedCell());
-  return told(LocalDBManager::getInstance()->updatePuzzleGroup(game.puzzleId, game.pieceCount, percentDone(), cells,
-                                                               group.index(), group.position(), game.isDailyPuzzle));
+  return storeMove([&] {
+    return LocalDBManager::getInstance()->updatePuzzleGroup(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                            group.index(), group.position(), game.isDailyPuzzle);
+  });
 }
 
 bool TileRack::SavePuzzleBatchUpdateToDB(const std::vector<_PieceData>& cells) {
-  return told(LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
-                                                               game.isDailyPuzzle));
+  return storeMove([&] {
+    return LocalDBManager::getInstance()->updatePuzzleBatch(game.puzzleId, game.pieceCount, percentDone(), cells,
+                                                            game.isDailyPuzzle);
+  });
+}
+
+// Every cell as the board has it: the pieces on it, and in the tray all the others.
+bool TileRack::SaveWholeBoardToDB() const {
+  return LocalDBManager::getInstance()->storeTogether([this] {
+    return std::ranges::all_of(allCells(nSide), [this](Cell home) {
+      if (const Piece* piece = pieceOnBoard(home)) return writePiece(*piece);
+      const _PuzzlePieceData inTray{.column = home.column, .row = home.row};
+      return LocalDBManager::getInstance()->updatePuzzlePiece(game.puzzleId, game.pieceCount, percentDone(), &inTray,
+                                                              {}, kNoGroup, {}, game.isDailyPuzzle);
+    });
+  });
 }
 
 bool TileRack::SaveLockedCellsToDB(const std::vector<Cell>& homes) {

@@ -36,18 +36,27 @@ TEST(KilledGame, ComesBackWithItsLooseTurnedGroupedAndLockedPieces) {
   EXPECT_EQ(table.whereIs({4, 4}), (Whereabouts{kLoose, {300.5f, 200.25f}, 90}));
 }
 
-TEST_F(SavedGame, AMoveThatCannotBeStoredIsToldAndStoredWithTheNextTouch) {
+// A lock can't be made again, so the next move that can be stored stores the whole board.
+TEST_F(SavedGame, MovesThatCannotBeStoredAreToldAndStoredWithTheNextOne) {
   player.startPuzzle();
   const std::string inTray = savedCell({1, 1});
   support::sql("CREATE TRIGGER Refuse BEFORE UPDATE ON PuzzleData_4_4 BEGIN SELECT RAISE(ABORT, 'full'); END");
+  table.dragHome({0, 0});
   table.dropOnBoard({1, 1}, {300, 200});
   player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  EXPECT_EQ(savedCell({0, 0}), inTray);
   EXPECT_EQ(savedCell({1, 1}), inTray);
 
   support::sql("DROP TRIGGER Refuse");
-  table.pickUp({1, 1});
-  table.letGo();
+  table.dropOnBoard({2, 2}, {500, 200});
+  EXPECT_EQ(savedCell({0, 0}), "1");
   EXPECT_THAT(savedCell({1, 1}), testing::StartsWith("300.00,200.00,"));
+  EXPECT_THAT(savedCell({2, 2}), testing::StartsWith("500.00,200.00,"));
+  EXPECT_EQ(support::sql("SELECT Percent FROM PuzzleData WHERE CurrentPlayMode"), "6");
+
+  leaveAndContinue();
+  EXPECT_EQ(placeOf({0, 0}), kLocked);
+  EXPECT_EQ(placeOf({1, 1}), kLoose);
 }
 
 TEST_F(SavedGame, ItsGroupsAreRenumberedAndStoredAgain) {
