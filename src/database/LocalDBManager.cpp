@@ -29,6 +29,8 @@ bool LocalDBManager::Initialize() {
   // Asked at every start, because the first one may have ended between the copy and the rows. Without them nothing
   // that the player does could be kept, so rows that could not be stored are tried once more.
   for (int attempt = 0; attempt < 2 && statements().AreFirstRowsMissing(); ++attempt) InitializeLocalDB();
+  _UserDetails balances;
+  bPlayerStored = getUserDetails(balances);
   return getDBData();
 }
 

@@ -31,6 +31,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
   bool IsFirstInstall() const { return bFirstInstall; }
   // Whether this start renamed an unreadable file aside and made a new one.
   bool WasUnreadableFileReplaced() const { return bUnreadableFileReplaced; }
+  // False when the start could not store the player's rows, so that nothing the player does can be kept.
+  bool IsPlayerStored() const { return bPlayerStored; }
 
   // Makes one player action of `writes`, which stores through this class's setters: every statement is stored, or
   // none is. True when `writes` gave true and all of it was committed. An action inside another becomes part of it.
@@ -227,6 +229,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
 
   bool bFirstInstall = false;
   bool bUnreadableFileReplaced = false;
+  bool bPlayerStored = false;
   std::string strUserGuid;
   std::string strUserFBid;
   std::string strUserName;

@@ -1,5 +1,7 @@
 #include "screens/LevelView.h"
 
+#include <utility>
+
 #include "android/FirebaseEventsManager.h"
 #include "core/services/AudioManager.h"
 #include "core/services/GlobalSettingManager.h"
@@ -21,8 +23,11 @@ void LevelView::LoadDataInUI() {
   showNotices();
 }
 
-// A start may have two notices for the one popup slot: that the save was replaced, and after it the consent.
+// A start may have two notices for the one popup slot: that the save was replaced, and after it the consent. A start
+// that found no room for the player's rows says so too, with the toast.
 void LevelView::showNotices() {
+  if (!std::exchange(bUnstoredTold, true) && !LocalDBManager::getInstance()->IsPlayerStored())
+    GlobalSettingManager::getInstance()->ShowNotSavedToast();
   if (bReplacementTold || !LocalDBManager::getInstance()->WasUnreadableFileReplaced()) return askForConsentOnce();
   ViewManager::GetInstance()->showMessage("head_savereplaced", "save_replaced");
   bReplacementTold = true;

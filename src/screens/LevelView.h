@@ -37,6 +37,7 @@ class LevelView : public ListView {
   std::map<int, std::string> mapLevelNames;
   bool bReplacementTold = false;
   bool bConsentShown = false;
+  bool bUnstoredTold = false;
 };
 
 // The years of the daily puzzles, locked until they begin.
