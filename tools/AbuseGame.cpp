@@ -1,11 +1,12 @@
 // abuse-game SET SEED (events | trace | kills) COUNT: one run of tools/abuse. Prints what it covered, a count a line.
-// abuse-game faults (failures | power-cuts) FIRST STRIDE: one share of tools/abuse --faults. Prints each write that
-// broke a rule to stderr, and the counts.
+// abuse-game faults (failures | power-cuts | full-disks) FIRST STRIDE: one share of tools/abuse --faults. Prints each
+// write that broke a rule to stderr, and the counts.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "support/abuse/DiskFaults.h"
 #include "support/abuse/Kills.h"
@@ -34,7 +35,10 @@ abuse::Tally run(ResolutionSet set, unsigned seed, const std::string& kind, int 
 // The session's own figures come from the first share only, since tools/abuse adds up what the shares print.
 abuse::Tally faultEach(const std::string& mode, long first, long stride) {
   const abuse::DiskFaults faults;
-  const auto fault = mode == "failures" ? support::FaultyDisk::kFailure : support::FaultyDisk::kPowerCut;
+  const std::map<std::string, support::FaultyDisk::Fault> faultOf{{"failures", support::FaultyDisk::kFailure},
+                                                                  {"power-cuts", support::FaultyDisk::kPowerCut},
+                                                                  {"full-disks", support::FaultyDisk::kFull}};
+  const auto fault = faultOf.at(mode);
   std::vector<long> writes;
   for (long at = first; at <= faults.operations() + 1; at += stride) writes.push_back(at);
   const auto failures =

@@ -19,9 +19,12 @@ const EconomyManager::Balance EconomyManager::kBookViews{&_UserDetails::bookView
 const EconomyManager::Balance EconomyManager::kPoints{&_UserDetails::points, &LocalDBManager::setUserPoints};
 const EconomyManager::Balance EconomyManager::kCoins{&_UserDetails::coins, &LocalDBManager::setUserCoins};
 
+// A copy that cannot be read again is kept as it is.
 bool EconomyManager::LoadData() {
-  details = {};
-  return LocalDBManager::getInstance()->getUserDetails(details);
+  _UserDetails stored;
+  if (!LocalDBManager::getInstance()->getUserDetails(stored)) return false;
+  details = stored;
+  return true;
 }
 
 bool EconomyManager::report(int value, int& out) {
@@ -64,9 +67,11 @@ bool EconomyManager::change(const Balance& balance, long long by) {
   if (firstInAction) pending_ = details;
   (*pending_).*balance.copy = value;
   if (firstInAction) {
+    // A commit that failed at its sync may be on the disk all the same, so after a failure the copy is read again.
     database->afterAction([this](bool stored) {
       if (stored) details = *pending_;
       pending_.reset();
+      if (!stored) LoadData();
     });
   }
   return true;

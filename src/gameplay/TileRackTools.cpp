@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/events/Events.h"
@@ -41,12 +42,20 @@ bool TileRack::RevealPuzzlePiece(const std::function<bool()>& payment) {
   if (!open.empty()) {
     const Cell home = open[lrand48() % open.size()];
     cancelDrags();
-    stored = LocalDBManager::getInstance()->storeTogether(
-        [&] { return payment() && SaveLockedCellsToDB(cellsLockedWith(home)); });
+    const std::vector<Cell> cells = cellsLockedWith(home);
+    stored = LocalDBManager::getInstance()->storeTogether([&] { return payment() && SaveLockedCellsToDB(cells); }) ||
+             areStoredAsLocked(cells);
     if (stored) AutoPlayDoStep(home, false);
   }
   fireEvent(EventResetGameIAPFlags());
   return stored;
+}
+
+// A commit that failed at its sync may be on the disk all the same, and then the board follows the file.
+bool TileRack::areStoredAsLocked(const std::vector<Cell>& cells) const {
+  _GameData stored = game;
+  return LocalDBManager::getInstance()->getGameData(stored) &&
+         std::ranges::all_of(cells, [&](Cell cell) { return stored.pieceAt(cell.column, cell.row).locked; });
 }
 
 std::vector<Cell> TileRack::cellsLockedWith(Cell home) const {

@@ -17,9 +17,13 @@ TEST_P(AtTheEdgesOfEachAction, AFaultLeavesTheActionWholeOrUndoneAndTheScreenSho
   for (const std::string& failure : faults.playAt(GetParam(), faults.edgesOfActions())) ADD_FAILURE() << failure;
 }
 
+std::string nameOf(const testing::TestParamInfo<FaultyDisk::Fault>& info) {
+  constexpr const char* kNames[] = {"NoFault", "Failure", "PowerCut", "FullDisk"};
+  return kNames[info.param];
+}
+
 INSTANTIATE_TEST_SUITE_P(DiskFaults, AtTheEdgesOfEachAction,
-                         testing::Values(FaultyDisk::kFailure, FaultyDisk::kPowerCut),
-                         [](const auto& info) { return info.param == FaultyDisk::kFailure ? "Failure" : "PowerCut"; });
+                         testing::Values(FaultyDisk::kFailure, FaultyDisk::kPowerCut, FaultyDisk::kFull), nameOf);
 
 // Otherwise a cut would be no more than a kill, after which the system still writes out what it was given.
 TEST(FaultyDisk, APowerCutLosesWhatWasNotYetSynced) {

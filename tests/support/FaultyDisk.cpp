@@ -68,7 +68,9 @@ const sqlite3_io_methods& realMethods(sqlite3_file* file) { return *realOf(file)
 
 // True when this operation is the one to fail.
 bool strikes() {
-  if (++disk->operations != disk->at || disk->fault == FaultyDisk::kNone) return false;
+  ++disk->operations;
+  if (disk->fault == FaultyDisk::kNone || disk->operations < disk->at) return false;
+  if (disk->operations > disk->at && disk->fault != FaultyDisk::kFull) return false;
   if (disk->fault == FaultyDisk::kPowerCut) cutPower();
   disk->failed = true;
   return true;

@@ -13,7 +13,7 @@ namespace support {
 //   support::Player player;
 class FaultyDisk {
  public:
-  enum Fault { kNone, kFailure, kPowerCut };
+  enum Fault { kNone, kFailure, kPowerCut, kFull };  // a full disk refuses that write or sync and every one after it
   static constexpr int kPowerCutStatus = 75;
 
   explicit FaultyDisk(Fault fault = kNone, long at = 0);

@@ -21,7 +21,7 @@ constexpr int kPayout = 5;  // for a 4 x 4 puzzle, with one star
 constexpr int kStars = 1;
 constexpr int kPicturesForSale = 4;
 constexpr int kCells = 16;
-constexpr const char* kModes[] = {"no fault", "failure", "power cut"};
+constexpr const char* kModes[] = {"no fault", "failure", "power cut", "full disk"};
 
 int lockedPieces(const Books& books) {
   if (books.inProgress) return std::popcount(static_cast<unsigned>(books.lockedMask));
@@ -48,17 +48,18 @@ constexpr Rule kRules[] = {
      [](const Books& b, int) { return !b.inProgress || b.percent == lockedPieces(b) * 100 / kCells; }},
 };
 
-// What the screen shows of the file.
+// What the screen shows of the file. The board keeps the moves that a full disk refused, which the player is told.
 struct Shown {
   const char* what;
   int Seen::*seen;
   int (*stored)(const Books& books);
+  bool aheadWhenFull = false;
 };
 constexpr Shown kShown[] = {
     {"coins", &Seen::coins, [](const Books& b) { return b.coins; }},
     {"hints", &Seen::hints, [](const Books& b) { return b.hints; }},
     {"lock badges", &Seen::locks, [](const Books& b) { return b.prices > 0 ? 0 : kPicturesForSale; }},
-    {"locked pieces", &Seen::locked, lockedPieces},
+    {"locked pieces", &Seen::locked, lockedPieces, true},
     {"music switch", &Seen::music, [](const Books& b) { return b.music; }},
 };
 
@@ -151,7 +152,7 @@ std::string DiskFaults::play(FaultyDisk::Fault fault, long at) const {
     const bool cut = fault == FaultyDisk::kPowerCut && status == FaultyDisk::kPowerCutStatus;
     if ((cut || report->failed) != (at <= operations())) return "the session did not write as on a sound disk";
     if (status != 0 && !cut) return format("the session ended with %d", status);
-    return check(cut ? fault : FaultyDisk::kFailure, file, *report);
+    return check(cut || fault == FaultyDisk::kFull ? fault : FaultyDisk::kFailure, file, *report);
   });
 }
 
@@ -179,9 +180,10 @@ std::string DiskFaults::check(FaultyDisk::Fault fault, const std::string& file, 
   if (const std::string integrity = integrityOf(*connection); integrity != "ok ")
     disagree("the file is damaged: " + integrity);
   const Books books = readBooks(*connection);
+  // A disk that was full from the first start on has no room for the player, which the player is told.
   if (!books.player) {
-    if (fault != FaultyDisk::kPowerCut || report.ended > 0)
-      disagree("the player's rows are missing: " + rowsOfPlayer(*connection));
+    const bool excused = fault == FaultyDisk::kPowerCut ? report.ended == 0 : fault == FaultyDisk::kFull && report.told;
+    if (!excused) disagree("the player's rows are missing: " + rowsOfPlayer(*connection));
     return found;
   }
 
@@ -202,7 +204,8 @@ std::string DiskFaults::check(FaultyDisk::Fault fault, const std::string& file, 
     disagree("what could not be stored was never told: the file has " + describe(books));
   for (const Shown& shown : kShown) {
     const int seen = report.seen.*shown.seen;
-    if (seen >= 0 && seen != shown.stored(books)) {
+    const bool excused = shown.aheadWhenFull && fault == FaultyDisk::kFull && report.told && seen > shown.stored(books);
+    if (seen >= 0 && seen != shown.stored(books) && !excused) {
       disagree(format("the screen showed %d %s, the file holds %d", seen, shown.what, shown.stored(books)));
     }
   }

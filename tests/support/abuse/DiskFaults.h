@@ -15,8 +15,9 @@ namespace abuse {
 // a child process of its own, on a disk that goes wrong at one write or sync, and then opens the file again. The file
 // must agree with itself: the coins with the gifts, the payouts and the prices, the hints with the gifts and the
 // hint's piece, the stars with the paid games, the percent with the locked pieces. After a failure, which the session
-// plays on past, it must agree with what the screen showed last. After a power cut it must hold what it held before
-// the action under way or what that action stores, nothing in between.
+// plays on past, it must agree with what the screen showed last, and whatever did not happen must have been told. So
+// must it on a disk that stays full, but for moves that the board kept and the player was told of. After a power cut
+// it must hold what it held before the action under way or what that action stores, nothing in between.
 //
 // Made before any JVM or thread, since it starts children.
 class DiskFaults {
