@@ -31,7 +31,9 @@ bool TileRack::storeMove(const std::function<bool()>& move) {
     GlobalSettingManager::getInstance()->ShowNotSavedToast();
     return false;
   }
-  LocalDBManager::getInstance()->afterAction([this](bool stored) { bBoardBehind = !stored; });
+  // At once, so that the other moves of the same action do not store the whole board again.
+  bBoardBehind = false;
+  LocalDBManager::getInstance()->afterAction([this](bool stored) { bBoardBehind = bBoardBehind || !stored; });
   return true;
 }
 
