@@ -63,12 +63,12 @@ bool LocalDBHelper::RunDBUpgrade() {
 }
 
 bool LocalDBHelper::UpdateDBData(const std::vector<Statement>& statements) {
-  if (!BeginAction()) {
-    EndAction(false);
-    return false;
-  }
-  return EndAction(std::ranges::all_of(
-      statements, [&](const Statement& statement) { return connection_->run(statement).ranToEnd; }));
+  return RunAction([&] {
+    const bool ran = std::ranges::all_of(
+        statements, [&](const Statement& statement) { return connection_->run(statement).ranToEnd; });
+    storageFailed_ |= !ran;
+    return ran;
+  });
 }
 
 bool LocalDBHelper::BeginAction() {
@@ -76,24 +76,42 @@ bool LocalDBHelper::BeginAction() {
   Connection* connection = nullptr;
   // Immediate, so that the action cannot find the file taken by another writer halfway through.
   actionFailed_ = !GetDBConnection(connection) || !connection->runScript("BEGIN IMMEDIATE");
+  storageFailed_ = actionFailed_;
   return !actionFailed_;
 }
 
 bool LocalDBHelper::EndAction(bool keep) {
   actionFailed_ |= !keep;
   if (--actionDepth_ > 0) return !actionFailed_;
-  if (!std::exchange(actionFailed_, false) && connection_->runScript("COMMIT")) return true;
-  if (connection_) connection_->runScript("ROLLBACK");
-  // A failed commit may have left more on the disk than the connection now believes, which the next reader of the
-  // file would take as stored. Closing puts the file back to what was committed before, and the next statement opens
-  // it afresh.
-  CloseDBConnection();
-  return false;
+  bool stored = !std::exchange(actionFailed_, false);
+  if (stored && !connection_->runScript("COMMIT")) {
+    stored = false;
+    storageFailed_ = true;
+  }
+  if (!stored) {
+    if (connection_) connection_->runScript("ROLLBACK");
+    CloseDBConnection();  // see the header: the file is read afresh from here on
+  }
+  lastFailedToStore_ = std::exchange(storageFailed_, false);
+  const char* harmless = std::exchange(harmlessBecause_, nullptr);
+  if (lastFailedToStore_ && harmless) engine::log("A write could not be stored, which harms nothing: %s\n", harmless);
+  for (const auto& settle : std::exchange(settlers_, {})) settle(stored);
+  if (lastFailedToStore_ && !harmless && tell_) tell_();
+  return stored;
 }
 
-bool LocalDBHelper::RunAction(const std::function<bool()>& writes) {
+bool LocalDBHelper::RunAction(const std::function<bool()>& writes, const char* harmlessBecause) {
+  if (!InAction()) harmlessBecause_ = harmlessBecause;
   const bool begun = BeginAction();
   return EndAction(begun && writes());
+}
+
+void LocalDBHelper::AfterAction(std::function<void(bool stored)> settle) {
+  if (InAction()) {
+    settlers_.push_back(std::move(settle));
+  } else {
+    settle(true);
+  }
 }
 
 bool LocalDBHelper::write(std::string sql, std::vector<Value> values) {

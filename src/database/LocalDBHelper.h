@@ -34,18 +34,35 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool RunDBUpgrade();
   bool PerformDBUpgrades(int /*version*/) { return false; }
 
-  // One run: the statements in order, stored together or not at all. Within an action it is a part of that action,
-  // and its failure takes the whole action back.
+  // One run: the statements in order, stored together or not at all. It is an action of its own, or a part of the
+  // action under way, whose failure it then takes back whole.
   bool UpdateDBData(const std::vector<database::Statement>& statements);
 
-  // An action: every write from BeginAction to its EndAction is one transaction. Actions nest, and only the outermost
-  // one commits. EndAction commits when `keep` holds and nothing has failed since the outermost BeginAction, and
-  // otherwise takes everything back; true when it was committed, or for an inner one, when it still may be.
+  // The one door through which every write goes: UpdateDBData and RunAction both come in here, and so does every
+  // action of LocalDBManager::storeTogether. Every write from BeginAction to its EndAction is one transaction. Actions
+  // nest, and only the outermost one commits. EndAction commits when `keep` holds and nothing has failed since the
+  // outermost BeginAction, and otherwise takes everything back; true when it was committed, or for an inner one, when
+  // it still may be.
+  //
+  // What a failed action leaves on the disk: nothing of it, or, when the commit itself failed (at its sync, say), all
+  // of it. SQLite may have written the whole commit to the log before it reported the failure, and the next
+  // connection then reads it as stored. So a failed action closes the connection, the next statement opens the file
+  // afresh, and whatever mirrors the file in memory reads the file again in its settler. Nothing is taken as stored
+  // or as lost from the result alone.
   bool BeginAction();
   bool EndAction(bool keep);
   bool InAction() const { return actionDepth_ > 0; }
-  // Both around `writes`, which keeps what it stored by giving true.
-  bool RunAction(const std::function<bool()>& writes);
+  // Both around `writes`, which keeps what it stored by giving true. A failure to store that ends the outermost
+  // action is told to the player, unless that action was given `harmlessBecause`: then only the log says so, and why
+  // losing it harms nothing. An action that `writes` itself gives up on is taken back without a word.
+  bool RunAction(const std::function<bool()>& writes, const char* harmlessBecause = nullptr);
+  // Hands `settle` whether the action under way was stored, once the outermost action has ended; outside an action at
+  // once, as stored. Settlers run in the order they were given.
+  void AfterAction(std::function<void(bool stored)> settle);
+  // What tells the player that the game could not store what they did.
+  void TellFailuresWith(std::function<void()> tell) { tell_ = std::move(tell); }
+  // Whether the last outermost action failed because the file could not be written, rather than by its own choice.
+  bool LastActionFailedToStore() const { return lastFailedToStore_; }
 
   // UnreadableFile.cpp
   // True for a file that no start could use: no database under the pass phrase, one with a damaged first page or no
@@ -247,4 +264,9 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   std::string path_;
   int actionDepth_ = 0;
   bool actionFailed_ = false;
+  bool storageFailed_ = false;  // since the outermost BeginAction
+  bool lastFailedToStore_ = false;
+  const char* harmlessBecause_ = nullptr;  // of the outermost action
+  std::vector<std::function<void(bool)>> settlers_;
+  std::function<void()> tell_;
 };

@@ -17,6 +17,7 @@ constexpr char kGuidWithoutDevice[] = "12345678910";
 LocalDBHelper& LocalDBManager::statements() { return *LocalDBHelper::getInstance(); }
 
 bool LocalDBManager::Initialize() {
+  statements().TellFailuresWith([] { GlobalSettingManager::getInstance()->ShowNotSavedToast(); });
   const bool setAside =
       statements().IsLocalDBPresent() && statements().IsLocalDBUnreadable() && setAsideUnreadableFile();
   if (statements().IsLocalDBPresent()) {
@@ -72,19 +73,14 @@ void LocalDBManager::ReInitialize() {
   onPlayerReplaced();
 }
 
-bool LocalDBManager::storeTogether(const std::function<bool()>& writes) {
-  const bool stored = statements().RunAction(writes);
-  if (statements().InAction()) return stored;
-  for (const auto& settle : std::exchange(settlers_, {})) settle(stored);
-  return stored;
+bool LocalDBManager::storeTogether(const std::function<bool()>& writes) { return statements().RunAction(writes); }
+
+bool LocalDBManager::storeHarmless(const char* whyHarmless, const std::function<bool()>& writes) {
+  return statements().RunAction(writes, whyHarmless);
 }
 
 void LocalDBManager::afterAction(std::function<void(bool stored)> settle) {
-  if (statements().InAction()) {
-    settlers_.push_back(std::move(settle));
-  } else {
-    settle(true);
-  }
+  statements().AfterAction(std::move(settle));
 }
 
 bool LocalDBManager::getDBData() {

@@ -36,9 +36,14 @@ class LocalDBManager : Singleton<LocalDBManager> {
 
   // Makes one player action of `writes`, which stores through this class's setters: every statement is stored, or
   // none is. True when `writes` gave true and all of it was committed. An action inside another becomes part of it.
+  // Every setter below is such an action, alone or inside one. When the file could not be written, the player is
+  // told, and what a failed action leaves on the disk is said in LocalDBHelper.h, at BeginAction.
   bool storeTogether(const std::function<bool()>& writes);
-  // Hands `settle` whether the action under way was stored, once it has ended; outside an action at once, as stored.
-  // Memory that mirrors the file changes here, so that it never shows what was taken back.
+  // The same for writes whose loss harms nothing: a failure is only logged, with `whyHarmless`.
+  bool storeHarmless(const char* whyHarmless, const std::function<bool()>& writes);
+  // Hands `settle` whether the action under way was stored, once the outermost one has ended, however it began;
+  // outside an action at once, as stored. Memory that mirrors the file changes here, so that it never shows what was
+  // taken back, and after a failure it reads the file again.
   void afterAction(std::function<void(bool stored)> settle);
 
   // The cache. Its setters refuse empty texts, and update it even when the write fails.
@@ -238,5 +243,4 @@ class LocalDBManager : Singleton<LocalDBManager> {
   std::string strDBVersion;
   std::string strDBDate;
   _enumClientLoginType nLoginType = kLoginNone;
-  std::vector<std::function<void(bool)>> settlers_;
 };

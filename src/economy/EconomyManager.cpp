@@ -67,7 +67,7 @@ bool EconomyManager::change(const Balance& balance, long long by) {
   if (firstInAction) pending_ = details;
   (*pending_).*balance.copy = value;
   if (firstInAction) {
-    // A commit that failed at its sync may be on the disk all the same, so after a failure the copy is read again.
+    // A failed action may be on the disk all the same (see LocalDBHelper.h), so after one the copy is read again.
     database->afterAction([this](bool stored) {
       if (stored) details = *pending_;
       pending_.reset();

@@ -10,8 +10,8 @@
 
 // The one place that changes the player's balances. It answers from a copy of the player's row, and writes the
 // database first and the copy second: an operation that gives false has changed nothing. Within an action of
-// LocalDBManager::storeTogether the copy changes only when the action is stored, and later changes in the same action
-// count from the balances that it has written.
+// LocalDBManager::storeTogether the copy changes only when the action is stored. Until then every getter and check
+// answers from the balances that the action has written, so that later changes in it count from those.
 class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
  public:
   static EconomyManager* getInstance() { return instance(); }
@@ -19,13 +19,13 @@ class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
   bool Initialize() { return LoadData(); }
   bool LoadData();
 
-  bool GetHints(int& count) const { return report(details.hints, count); }
-  bool GetArrows(int& count) const { return report(details.arrows, count); }
-  bool GetBombs(int& count) const { return report(details.bombs, count); }
-  bool GetRockets(int& count) const { return report(details.rockets, count); }
-  bool GetWheels(int& count) const { return report(details.wheels, count); }
-  bool GetBookViews(int& count) const { return report(details.bookViews, count); }
-  bool GetPoints(int& count) const { return report(details.points, count); }
+  bool GetHints(int& count) const { return report(current().hints, count); }
+  bool GetArrows(int& count) const { return report(current().arrows, count); }
+  bool GetBombs(int& count) const { return report(current().bombs, count); }
+  bool GetRockets(int& count) const { return report(current().rockets, count); }
+  bool GetWheels(int& count) const { return report(current().wheels, count); }
+  bool GetBookViews(int& count) const { return report(current().bookViews, count); }
+  bool GetPoints(int& count) const { return report(current().points, count); }
   bool GetCurrentEconomy(int& hints, int& wheels, int& points, int& bookViews) const;
 
   bool CanUseHint() const { return current().hints >= 1; }

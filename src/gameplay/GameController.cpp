@@ -50,8 +50,8 @@ std::optional<CompletionReward> GameController::settleGame() {
                                : database->setChildlevelStarsWon(game.childlevelId, reward.stars));
   });
   if (stored) return reward;
-  // Every piece is stored as locked, so continuing the game finishes it again, and settles it then.
-  GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  // The player has been told. Every piece is stored as locked, so continuing the game finishes it again, and settles
+  // it then.
   return std::nullopt;
 }
 

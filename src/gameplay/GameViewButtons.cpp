@@ -56,8 +56,7 @@ void GameView::menuCallbackUseHint(Node*) {
   EconomyManager* economy = EconomyManager::getInstance();
   if (bBusy || !isRunning() || !economy->CanUseHint()) return;
   ResetIAPProcessingFlags(true);
-  if (!ptrBoard->RevealPuzzlePiece([economy] { return economy->UseHint(1); }))
-    return GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  if (!ptrBoard->RevealPuzzlePiece([economy] { return economy->UseHint(1); })) return;
   FirebaseEventsManager::LogSpendIAP("Hints", "Puzzle", 1, 0, 0);
   UpdateDataInUI();
 }

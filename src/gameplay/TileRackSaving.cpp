@@ -28,7 +28,6 @@ bool TileRack::storeMove(const std::function<bool()>& move) {
   const bool wrote = bBoardBehind ? SaveWholeBoardToDB() : move();
   if (!wrote) {
     bBoardBehind = true;
-    GlobalSettingManager::getInstance()->ShowNotSavedToast();
     return false;
   }
   // At once, so that the other moves of the same action do not store the whole board again.

@@ -51,7 +51,7 @@ bool TileRack::RevealPuzzlePiece(const std::function<bool()>& payment) {
   return stored;
 }
 
-// A commit that failed at its sync may be on the disk all the same, and then the board follows the file.
+// A failed action may be on the disk all the same (see LocalDBHelper.h), and then the board follows the file.
 bool TileRack::areStoredAsLocked(const std::vector<Cell>& cells) const {
   _GameData stored = game;
   return LocalDBManager::getInstance()->getGameData(stored) &&

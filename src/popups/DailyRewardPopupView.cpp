@@ -59,7 +59,7 @@ void DailyRewardPopupView::GrantRewardInDB() {
     return (hints ? economy->IncrementHints(reward.quantity, true) : economy->IncrementCoins(reward.quantity, true)) &&
            database->setGrantedReward(reward.id);
   });
-  if (!stored) return GlobalSettingManager::getInstance()->ShowNotSavedToast();
+  if (!stored) return;  // and the player has been told
 
   const char* item = hints ? "Hints" : "Coins";
   announceEconomyChange(kReasonDailyReward, "Daily Reward",

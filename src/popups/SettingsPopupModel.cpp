@@ -56,7 +56,7 @@ void SettingsPopupModel::SetCurrentLang(const std::string& language) {
 
 bool SettingsPopupController::EnableMusic(bool on) {
   if (on == model_.getMusicEnabled()) return true;
-  if (!model_.SetMusicState(on)) return tellNotStored();
+  if (!model_.SetMusicState(on)) return false;  // and the player has been told
   signalSwitch<EventSignalMusicStateChange>(on);
   FirebaseEventsManager::LogEventOneParam("event_music_change", "state", on);
   return true;
@@ -64,7 +64,7 @@ bool SettingsPopupController::EnableMusic(bool on) {
 
 bool SettingsPopupController::EnableSound(bool on) {
   if (on == model_.getSoundEnabled()) return true;
-  if (!model_.SetSoundState(on)) return tellNotStored();
+  if (!model_.SetSoundState(on)) return false;  // and the player has been told
   signalSwitch<EventSignalSoundStateChange>(on);
   FirebaseEventsManager::LogEventOneParam("event_sound_change", "state", on);
   return true;
@@ -72,12 +72,7 @@ bool SettingsPopupController::EnableSound(bool on) {
 
 bool SettingsPopupController::EnableNotif(bool on) {
   if (on == model_.getNotifEnabled()) return true;
-  if (!model_.SetNotifState(on)) return tellNotStored();
+  if (!model_.SetNotifState(on)) return false;  // and the player has been told
   signalSwitch<EventSignalNotifStateChange>(on);
   return true;
-}
-
-bool SettingsPopupController::tellNotStored() {
-  GlobalSettingManager::getInstance()->ShowNotSavedToast();
-  return false;
 }

@@ -49,7 +49,5 @@ class SettingsPopupController : public IRequestCallBack {
   void Callback(BaseNetworkOp*, const void*) override {}
 
  private:
-  static bool tellNotStored();
-
   SettingsPopupModel& model_;
 };

@@ -58,12 +58,8 @@ bool ChildlevelView::payForCollection() {
     return false;
   }
   LocalDBManager* database = LocalDBManager::getInstance();
-  if (database->storeTogether([&] {
-        return economy->UseCoinsToBuyColl(cost) && database->setCollectionBought(model_.GetCurrentSublevel());
-      }))
-    return true;
-  GlobalSettingManager::getInstance()->ShowNotSavedToast();
-  return false;
+  return database->storeTogether(
+      [&] { return economy->UseCoinsToBuyColl(cost) && database->setCollectionBought(model_.GetCurrentSublevel()); });
 }
 
 void ChildlevelView::celebratePurchase() {

@@ -1,5 +1,7 @@
 #include "Fixture.h"
 
+#include "engine/system/Files.h"
+
 namespace {
 
 using Action = StartedDatabase;
@@ -60,6 +62,46 @@ TEST_F(Action, OutsideAnActionMemoryIsSettledAtOnce) {
   bool settled = false;
   db.afterAction([&](bool stored) { settled = stored; });
   EXPECT_TRUE(settled);
+}
+
+// However an action begins, through the manager, a bare setter or the statement layer, its settlers hear how the
+// outermost one ended, and a write that the file refused is told once, at that end, unless it harms nothing.
+TEST_F(Action, EveryDoorSettlesAndTellsTheSameWay) {
+  struct Case {
+    const char* name;
+    std::function<bool(LocalDBManager&)> act;
+    const char* harmlessBecause;
+    bool stored;
+    int told;
+  } cases[] = {
+      {"a bare setter", [](LocalDBManager& db) { return db.setCollectionBought(1); }, nullptr, false, 1},
+      {"two in an action",
+       [](LocalDBManager& db) {
+         return db.storeTogether([&] { return db.setUserCoins(5) && db.setCollectionBought(1); });
+       },
+       nullptr, false, 1},
+      {"an action that gives up", [](LocalDBManager& db) { return db.setUserCoins(5) && false; }, nullptr, false, 0},
+      {"a harmless write", [](LocalDBManager& db) { return db.setCollectionBought(1); }, "it is asked again", false, 0},
+      {"a stored one", [](LocalDBManager& db) { return db.setUserCoins(5); }, nullptr, true, 0},
+  };
+  refuseUpdates("Sublevel");
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    int told = 0;
+    helper.TellFailuresWith([&] { ++told; });
+    std::vector<bool> settled;
+    const bool stored = helper.RunAction(
+        [&] {
+          db.afterAction([&](bool stored) { settled.push_back(stored); });
+          return each.act(db);
+        },
+        each.harmlessBecause);
+    EXPECT_EQ(stored, each.stored);
+    EXPECT_THAT(settled, ElementsAre(each.stored));
+    EXPECT_EQ(told, each.told);
+  }
+  const std::string log = engine::files::read("log").value();
+  EXPECT_NE(log.find("A write could not be stored, which harms nothing: it is asked again"), log.npos);
 }
 
 }  // namespace
