@@ -34,7 +34,6 @@ void ViewManager::OnLoginSuccess(EventLoginSuccess* event) {
   if (!event) return;
   AdManager::getInstance()->Initialize();
   BannerAdManager::getInstance()->Initialize();
-  // Hiding the wait empties the popup slot, so it goes before the notices and the gift that may open now.
   fireEvent(EventHideWait());
   switchView(kViewLevel);
   GlobalSettingManager::getInstance()->SetWaitForUserData(false);

@@ -47,7 +47,7 @@ void ViewManager::LoadLoadingView() {
   switchView(kViewLoading);
 }
 
-// In drawing order: a later view covers an earlier one.
+// In drawing order: a later view covers an earlier one, until a popup opens and goes above them all.
 void ViewManager::LoadAllViews() {
   auto* shared = GlobalSettingManager::getInstance();
 
@@ -69,7 +69,7 @@ void ViewManager::LoadAllViews() {
   addView<GameLevelSubCompletedView>(kViewGameCompleted);
   addView<GameOptionsView>(kViewGameOptions);
 
-  // Popups that the wait popup covers.
+  // Popups that the wait popup covers, unless they open while it is on show.
   addView<RatingPopupView>(kViewRatingPopup);
   addView<NotificationPopupView>(kViewNotificationPopup);
   addView<ATTPopupView>(kViewATTPopup);
@@ -91,11 +91,14 @@ void ViewManager::LoadAllViews() {
   textures::forgetAll();
 }
 
+// Above every view, however the popups are raised.
 void ViewManager::addOverlays() {
+  constexpr int kOverlays = 1;
   const Size window = screen::size();
   GlobalSettingManager::getInstance()->SetSpriteToastMessage(
-      scene->add(ToastMessageView::create(), {.at = window.at(0.5f, 1.0f / 3), .tag = kViewToast}));
+      scene->add(ToastMessageView::create(), {.at = window.at(0.5f, 1.0f / 3), .z = kOverlays, .tag = kViewToast}));
 
   // Marks where the platform lays its banner ad.
-  scene->add(Sprite::create("AD1_image.png"), {.at = window.at(0.5f, 0), .anchor = anchor::kBottom})->setOpacity(0);
+  scene->add(Sprite::create("AD1_image.png"), {.at = window.at(0.5f, 0), .anchor = anchor::kBottom, .z = kOverlays})
+      ->setOpacity(0);
 }

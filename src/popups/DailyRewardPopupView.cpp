@@ -42,12 +42,13 @@ void DailyRewardPopupView::LoadDataInUI() {
   if (isAnimating()) return;
 
   reward = unclaimedReward(GlobalSettingManager::getInstance()->GetDaysPassedInstall());
-  if (!offer(contentsOf(reward), {kBlue, kRed, kYellow})) after(0, kCloseTimer, [this] { closeIfOpen(); });
+  if (!offer(contentsOf(reward), {kBlue, kRed, kYellow})) after(0, kCloseTimer, [this] { ClosePopup(); });
 }
 
+// The back key may have closed the popup already.
 void DailyRewardPopupView::onRewardsHandedOver() {
   GrantRewardInDB();
-  closeIfOpen();
+  ClosePopup();
 }
 
 // The credit and the claim are stored together, or the gift stays to be claimed at the next visit.
@@ -65,9 +66,4 @@ void DailyRewardPopupView::GrantRewardInDB() {
   announceEconomyChange(kReasonDailyReward, "Daily Reward",
                         engine::format("%d %s have been credited", reward.quantity, item));
   FirebaseEventsManager::LogEarnedIAP("DailyReward", item, reward.quantity, 0);
-}
-
-// Closing empties the popup slot, which by now may hold another popup.
-void DailyRewardPopupView::closeIfOpen() {
-  if (isVisible()) ClosePopup();
 }

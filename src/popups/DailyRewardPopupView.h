@@ -15,7 +15,6 @@ class DailyRewardPopupView : public GiftPopupView {
   engine::Action flight() const override { return RewardAnimation::curveToBalance(rewardPoint(), balancePosition); }
   void onRewardsHandedOver() override;
   void GrantRewardInDB();
-  void closeIfOpen();
 
   _DailyRewards reward;
   engine::Vec2 balancePosition;

@@ -35,7 +35,7 @@ void LevelView::showNotices() {
 
 void LevelView::PreparePopupClose() {
   if (!bReplacementTold || bConsentShown) return;
-  // The closing popup is still in the slot, and hiding the wait popup empties the slot under any other.
+  // What the closing popup leads to, such as a message's answer, opens first.
   after(0, kNextNotice, [this] {
     const bool messageShown = GlobalSettingManager::getInstance()->GetCustomMessagePopup()->isVisible();
     if (isShown() && !messageShown && !ViewManager::GetInstance()->popupInSlot()) askForConsentOnce();

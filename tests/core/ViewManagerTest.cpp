@@ -100,22 +100,36 @@ TEST_F(Views, OnlyTheReleaseOfTheBackKeyClicksAndActs) {
   EXPECT_THAT(player.takeSounds(), ElementsAre("effect sounds/sfx/click.mp3"));
 }
 
-TEST_F(Views, ThePopupSlotHoldsOnlyTheLastPopup) {
-  views.switchView(kViewSublevel);
+// The rating popup is created before the promotion, so opening it last must raise it.
+TEST_F(Views, TheBackKeyClosesThePopupsFromTheTopDownBeforeItAsksToLeave) {
+  views.showPopupView(kViewPromoPopup);
   views.showPopupView(kViewRatingPopup);
-  views.showPopupView(kViewPromoPopup);
-
-  player.pressBack();
-  EXPECT_FALSE(player.isOpen(kViewPromoPopup));
-  EXPECT_EQ(player.screen(), kViewSublevel);
-
-  player.pressBack();
-  EXPECT_TRUE(player.isOpen(kViewRatingPopup));
-  EXPECT_EQ(player.screen(), kViewLevel);
-
-  views.showPopupView(kViewPromoPopup);
-  views.closePopupView(kViewRatingPopup);
+  for (const auto top : {kViewRatingPopup, kViewPromoPopup}) {
+    EXPECT_EQ(views.popupInSlot(), views.view(top));
+    player.pressBack();
+    EXPECT_FALSE(player.isOpen(top));
+    EXPECT_FALSE(player.sees("Exit Tarn Whistle"));
+  }
   EXPECT_EQ(views.popupInSlot(), nullptr);
+
+  player.pressBack();
+  EXPECT_TRUE(player.sees("Exit Tarn Whistle"));
+}
+
+TEST_F(Views, ThePopupOpenedLastTakesTheTouchesAndAnyMayCloseBeneathIt) {
+  views.showPopupView(kViewPromoPopup);
+  views.showPopupView(kViewRatingPopup);
+  player.wait(0.3f);
+  player.tapImage("PopupCloseButton.png");
+  EXPECT_FALSE(player.isOpen(kViewRatingPopup));
+  EXPECT_EQ(views.popupInSlot(), views.view(kViewPromoPopup));
+
+  views.showPopupView(kViewRatingPopup);
+  EXPECT_FALSE(views.closePopupView(kViewMessagePopup));
+  EXPECT_TRUE(views.closePopupView(kViewPromoPopup));
+  EXPECT_TRUE(player.isOpen(kViewRatingPopup));
+  EXPECT_EQ(views.popupInSlot(), views.view(kViewRatingPopup));
+  EXPECT_THAT(calls, ElementsAre("covered 17", "covered 17", "uncovered 17", "covered 17", "uncovered 17"));
 }
 
 TEST_F(Views, AnOpenPopupTakesEveryTouchUntilItIsClosed) {

@@ -25,8 +25,9 @@ TEST(Wiring, EveryViewIsInTheSceneInItsDrawingOrderAndOnlyTheCategoriesShow) {
     EXPECT_EQ(node->isVisible(), type == kViewLevel) << type;
   }
 
+  // The notice, which has opened once, is raised above every view; the toast stays above it.
   EXPECT_THAT(tags, ElementsAre(10, 11, 12, 14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 26, 25, 27, 28, 29, 32, 33, 37, 34,
-                                35, 36, 38, 31, 40, 41, 43, 44, 42));
+                                35, 36, 38, 31, 40, 41, 44, 43, 42));
 }
 
 // A handler that is missing or doubled fails silently, and several of these events are never fired in play.

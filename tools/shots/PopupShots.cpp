@@ -78,6 +78,12 @@ const Shot kShots[] = {
     {"completion-landing", completion(50, 3.6f)},
     {"completion-already-done", completion(0, 2)},
     {"daily-reward", offerDailyReward},
+    {"daily-reward-over-notice",
+     [](Player& player) {
+       player.comeBackAt(support::localTime(2024, 6, 16));
+       player.wait(0.5f);
+     },
+     {.acceptNotice = false}},
     {"daily-reward-rising", dailyReward(0.9f)},
     {"daily-reward-shown", dailyReward(2)},
     {"daily-reward-flying", dailyReward(2.9f)},

@@ -38,18 +38,19 @@ bool ViewManager::showWaitPopupView(_viewtypes type) {
   BaseView* popup = view(type);
   if (!popup) return false;
 
+  std::erase(openPopups, popup);
+  openPopups.push_back(popup);
+  popup->raise();
   popup->Initialize();
-  ptrPopup = popup;
   return true;
 }
 
 bool ViewManager::closePopupView(_viewtypes type) {
   BaseView* popup = view(type);
-  if (!popup) return false;
+  if (!popup || std::erase(openPopups, popup) == 0) return false;
 
-  ptrCurrentView->PreparePopupClose();
   popup->Cleanup();
-  ptrPopup = nullptr;
+  ptrCurrentView->PreparePopupClose();
   return true;
 }
 
@@ -70,7 +71,7 @@ void ViewManager::showQuestion(const std::string& titleKey, const std::string& m
 
 void ViewManager::HandleBackButton() {
   AudioManager::getInstance()->PlayClick1();
-  if (ptrPopup) return ptrPopup->ClosePopup();
+  if (BaseView* popup = popupInSlot()) return popup->ClosePopup();
 
   switch (nCurrentViewType) {
     case kViewFTUELaunch:

@@ -3,13 +3,16 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/events/Events.h"
 #include "core/services/Singleton.h"
 #include "core/views/BaseView.h"
 
 // Builds the one scene with every screen and popup in it, and from then on shows and hides them. There is one current
-// screen and one popup slot, which holds the popup that the back key closes: it is no stack.
+// screen, and one popup slot, which holds the open popup on top: the last one opened, which is drawn above the others,
+// takes the touches and answers the back key. A popup that closes leaves the slot to the one beneath it that is still
+// open.
 class ViewManager : Singleton<ViewManager> {
  public:
   static ViewManager* GetInstance() { return instance(); }
@@ -27,9 +30,9 @@ class ViewManager : Singleton<ViewManager> {
 
   // Each gives false, and changes nothing, for a type that has no view.
   bool switchView(_viewtypes type);         // also to the current screen; an open popup stays open
-  bool showPopupView(_viewtypes type);      // a popup that was in the slot stays on screen
+  bool showPopupView(_viewtypes type);      // above the open popups, which stay open beneath it
   bool showWaitPopupView(_viewtypes type);  // the same, without telling the current screen
-  bool closePopupView(_viewtypes type);     // empties the slot, whatever it holds
+  bool closePopupView(_viewtypes type);     // also false, and changes nothing, for a popup that is not open
 
   // Fill the shared message popup with the texts of these keys and open it. Nothing before it exists.
   void showMessage(const std::string& titleKey, const std::string& messageKey, bool showClose = true);
@@ -37,14 +40,14 @@ class ViewManager : Singleton<ViewManager> {
   void showQuestion(const std::string& titleKey, const std::string& messageKey, std::function<void()> onYes,
                     std::function<void()> onNo);
 
-  void HandleBackButton();
+  void HandleBackButton();  // closes the popup in the slot, and only with none open routes by the screen
   void OnCloseAppYes();
   void OnCloseAppNo() {}
 
   std::string GetScreenName(_viewtypes type) const;  // for the analytics
 
   _viewtypes currentViewType() const { return nCurrentViewType; }
-  BaseView* popupInSlot() const { return ptrPopup; }
+  BaseView* popupInSlot() const { return openPopups.empty() ? nullptr : openPopups.back(); }
   BaseView* view(_viewtypes type) const;  // null when there is none
 
   void OnLoginSuccess(EventLoginSuccess* event);
@@ -66,7 +69,7 @@ class ViewManager : Singleton<ViewManager> {
 
   engine::Ref<engine::Node> scene;
   BaseView* ptrCurrentView = nullptr;
-  BaseView* ptrPopup = nullptr;
+  std::vector<BaseView*> openPopups;  // in drawing order
   _viewtypes nCurrentViewType = kViewBase;
   std::unordered_map<int, engine::Ref<BaseView>> registry;
 

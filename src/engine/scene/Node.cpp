@@ -61,6 +61,10 @@ void Node::setZ(int z) {
   z_ = z;
 }
 
+void Node::raise() {
+  if (parent_) parent_->adopt(*this);
+}
+
 void Node::scaleToFill(Size size) {
   if (size_.width > 0 && size_.height > 0) scale_ = {size.width / size_.width, size.height / size_.height};
 }

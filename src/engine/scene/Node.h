@@ -75,6 +75,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void setTag(int tag) { tag_ = tag; }
   int z() const { return z_; }
   void setZ(int z);  // a new z puts the node above its siblings of that z
+  void raise();      // above its siblings of its z
 
   // A number for the owner's own use, such as the row a tile shows.
   int userData() const { return userData_; }
