@@ -47,7 +47,7 @@ bool LocalDBManager::setAsideUnreadableFile() {
   return true;
 }
 
-void LocalDBManager::InitializeLocalDB() {
+bool LocalDBManager::InitializeLocalDB() {
   strUserGuid = General::Init() ? General::GetUUID() : kGuidWithoutDevice;
   strUserFBid = "0";
   strUserName.clear();
@@ -56,21 +56,23 @@ void LocalDBManager::InitializeLocalDB() {
   const GlobalSettingManager* globals = GlobalSettingManager::getInstance();
   int day = 0, month = 0, year = 0;
   globals->GetCurrentDate(day, month, year);
-  statements().InitializeLocalDB(strUserGuid, globals->GetOsType(), day, month, year);
+  return statements().InitializeLocalDB(strUserGuid, globals->GetOsType(), day, month, year);
 }
 
-void LocalDBManager::ReInitialize() {
+bool LocalDBManager::ReInitialize(const std::function<bool()>& alsoStore) {
   const std::string token = strUserToken;
   std::string ratingState;
   getSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell);
 
-  if (!statements().DeleteLocalDB() || !statements().CreateLocalDB()) return;
-  InitializeLocalDB();
+  if (!statements().DeleteLocalDB() || !statements().CreateLocalDB()) return false;
+  // When this is not stored, the next start adds the first rows to the fresh copy.
+  const bool stored = storeTogether([&] {
+    return InitializeLocalDB() && (token.empty() || setUserToken(token)) &&
+           setSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell) && alsoStore();
+  });
   getDBData();
-
-  setUserToken(token);
-  setSettingsState(ratingState, PropertyManager::kGameRow, PropertyManager::kRatingCell);
   onPlayerReplaced();
+  return stored;
 }
 
 bool LocalDBManager::storeTogether(const std::function<bool()>& writes) { return statements().RunAction(writes); }

@@ -23,9 +23,11 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // Copies the packaged file on a first start, adds whichever of the player's first rows are missing, fills the cache.
   // A file that cannot be read is renamed aside first, and the start is then a first one.
   bool Initialize();
-  void InitializeLocalDB();
-  // Starts over as a new player, keeping only the push token and the rating state.
-  void ReInitialize();
+  bool InitializeLocalDB();
+  // Starts over as a new player, keeping only the push token and the rating state. The new player's rows, those two
+  // and `alsoStore` are one action; false when it was not stored, or the file could not be replaced. Never within an
+  // action, since the file itself is replaced.
+  bool ReInitialize(const std::function<bool()>& alsoStore = [] { return true; });
   // Refills the cache from the file.
   bool getDBData();
   bool IsFirstInstall() const { return bFirstInstall; }

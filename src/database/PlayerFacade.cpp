@@ -23,10 +23,12 @@ bool LocalDBManager::setCurrentBadgeAndDays(int badge, int days) {
 }
 bool LocalDBManager::setUserDetails(int hints, int arrows, int bombs, int rockets, int coins, int points,
                                     int adsEnabled, int badge, int badgeDays) {
-  const bool stored = statements().SetUserDetails(strUserGuid, hints, arrows, bombs, rockets, coins, points, adsEnabled,
-                                                  badge, badgeDays);
-  onPlayerReplaced();
-  return stored;
+  return storeTogether([&] {
+    // Once the action under way has ended, so that memory never holds what it may take back.
+    afterAction([](bool) { onPlayerReplaced(); });
+    return statements().SetUserDetails(strUserGuid, hints, arrows, bombs, rockets, coins, points, adsEnabled, badge,
+                                       badgeDays);
+  });
 }
 bool LocalDBManager::getPrevDoubleRewards(bool& doubled) { return statements().GetPrevDoubleRewards(doubled); }
 bool LocalDBManager::setPrevDoubleRewards(bool doubled) { return statements().SetPrevDoubleRewards(doubled); }

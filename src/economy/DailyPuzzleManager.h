@@ -8,7 +8,8 @@ class DailyPuzzleManager : Singleton<DailyPuzzleManager> {
  public:
   static DailyPuzzleManager* getInstance() { return instance(); }
 
-  // Unlocks everything up to today, then fires EventCalendarChecked. Nothing is ever locked again.
+  // Unlocks everything up to today, then fires EventCalendarChecked. Nothing is ever locked again. An unlock that
+  // cannot be stored is told, the calendar shows the days as the file holds them, and the next check tries again.
   void Initialize();
 
  private:

@@ -130,8 +130,25 @@ void QuestManager::ReadQuestsFromServerData(const Quests& serverQuests) {
 void QuestManager::bringUpToDate() {
   ReadQuests();
   for (auto& [id, quest] : quests) GenerateQuestData(quest);
-  ProcessDailyQuests();
-  IncrementQuestXDaysTarget();
+  // A new day's reset and the streak are one action. When the file refuses it the player is told, the quests are
+  // those that the file holds, and the next load tries again.
+  storeOrReload([this] { return ProcessDailyQuests() && IncrementQuestXDaysTarget(); });
+}
+
+bool QuestManager::storeOrReload(const std::function<bool()>& writes) {
+  return database()->storeTogether([&] {
+    database()->afterAction([this](bool stored) {
+      if (!stored) ReloadFromFile();
+    });
+    return writes();
+  });
+}
+
+void QuestManager::ReloadFromFile() {
+  quests.clear();
+  database()->getAllQuests(quests);
+  ReadQuests();
+  for (auto& [id, quest] : quests) GenerateQuestData(quest);
 }
 
 void QuestManager::ReadQuests() {
@@ -143,27 +160,27 @@ void QuestManager::ReadQuests() {
   }
 }
 
-void QuestManager::ProcessDailyQuests() {
-  if (!dayIsOver(dailyQuests)) return;
+bool QuestManager::ProcessDailyQuests() {
+  if (!dayIsOver(dailyQuests)) return true;
   std::string ids;
   for (_QuestData* quest : dailyQuests) {
     quest->progress = 0;
     dateToday(*quest);
     appendToList(ids, std::to_string(quest->id));
   }
-  database()->resetDailyQuests(ids, GetCurrentQuestDate());
+  return database()->resetDailyQuests(ids, GetCurrentQuestDate());
 }
 
-void QuestManager::IncrementQuestXDaysTarget() {
+bool QuestManager::IncrementQuestXDaysTarget() {
   const auto found = quests.find(kStreakQuestId);
-  if (found == quests.end() || found->second.actionType != kQuestDaysInARow) return;
+  if (found == quests.end() || found->second.actionType != kQuestDaysInARow) return true;
   _QuestData& quest = found->second;
 
   // A date that can't be read stays in the year 0, which breaks the streak.
   int day = 0, month = 0, year = 0;
   GetQuestDateFromText(quest.lastDate, day, month, year);
   const int daysSince = settings()->GetDaysPastDate(day, month, year);
-  if (daysSince == 0) return;
+  if (daysSince == 0) return true;
 
   quest.lastDate = GetCurrentQuestDate();
   quest.changed = daysSince == 1;
@@ -173,8 +190,8 @@ void QuestManager::IncrementQuestXDaysTarget() {
     quest.progress = 0;
     quest.date = quest.lastDate;
   }
-  database()->updateQuestDataWithDate(quest);
   queueEvaluation();
+  return database()->updateQuestDataWithDate(quest);
 }
 
 void QuestManager::IncrementTarget(_enumQuestActionType action, int count) {
@@ -194,8 +211,10 @@ void QuestManager::ProcessQuestTargets() {
     anyCompleted |= quest.progress == quest.target;
     progressById[id] = quest.progress;
   }
-  if (anyCompleted) settings()->ShowToastMessage(localized("quest_reward"), localized("quest_reward_detail"));
-  if (!progressById.empty()) database()->updateQuestProgess(progressById);
+  if (progressById.empty()) return;
+  // Progress that the file refuses is told, and the quests go back to what it holds.
+  const bool stored = storeOrReload([&] { return database()->updateQuestProgess(progressById); });
+  if (stored && anyCompleted) settings()->ShowToastMessage(localized("quest_reward"), localized("quest_reward_detail"));
 }
 
 bool QuestManager::GetQuest(int id, _QuestData& quest) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@ class QuestManager : public IRequestCallBack, Singleton<QuestManager> {
 
   // Takes these in place of all others. The caller has stored them.
   void ReadQuestsFromServerData(const Quests& serverQuests);
+  // Takes the quests as the file holds them, and writes nothing.
+  void ReloadFromFile();
 
   // Counts towards every daily and regular quest of this action. The command queue stores the progress.
   void IncrementTarget(_enumQuestActionType action, int count);
 
-  // Stores the progress that has moved, and tells the player when some has just met its target.
+  // Stores the progress that has moved, and tells the player when some has just met its target. When the file refuses
+  // it, the player is told that instead, and the quests go back to what the file holds.
   void ProcessQuestTargets();
 
   const Quests& GetAllQuests() const { return quests; }
@@ -56,9 +60,12 @@ class QuestManager : public IRequestCallBack, Singleton<QuestManager> {
   QuestManager() = default;
 
   void bringUpToDate();
+  // Stores `writes` as one action, after which memory reads the quests from the file when it was not stored.
+  bool storeOrReload(const std::function<bool()>& writes);
   void ReadQuests();
-  void ProcessDailyQuests();
-  void IncrementQuestXDaysTarget();
+  // These two give false when a write fails.
+  bool ProcessDailyQuests();
+  bool IncrementQuestXDaysTarget();
 
   Quests quests;
 

@@ -5,6 +5,7 @@
 
 #include "core/services/GlobalSettingManager.h"
 #include "core/services/PropertyManager.h"
+#include "database/LocalDBManager.h"
 #include "engine/system/Format.h"
 
 namespace {
@@ -21,8 +22,8 @@ std::optional<std::string> readCell() {
   return cell;
 }
 
-void writeCell(const std::string& cell) {
-  PropertyManager::getInstance()->SetProperty(PropertyManager::kGameRow, PropertyManager::kRatingCell, cell);
+bool writeCell(const std::string& cell) {
+  return PropertyManager::getInstance()->SetProperty(PropertyManager::kGameRow, PropertyManager::kRatingCell, cell);
 }
 
 int today() { return GlobalSettingManager::getInstance()->GetDaysPassedInstall(); }
@@ -52,10 +53,14 @@ bool RatingManager::IsRatingShow() {
 
 bool RatingManager::IsRatingShowForDays(int days) const { return days != 0 && days % kDaysBetweenPrompts == 0; }
 
-void RatingManager::RatingShownForCurrentDays() { writeCell(engine::format("0,%d,", today())); }
+void RatingManager::RatingShownForCurrentDays() {
+  LocalDBManager::getInstance()->storeHarmless("the rating prompt is shown again with the next puzzle of the day",
+                                               [] { return writeCell(engine::format("0,%d,", today())); });
+}
 
+// An answer that cannot be stored is told, and the prompt then follows the cell as the file holds it: it comes back on
+// its next day, unless the commit reached the file after all.
 void RatingManager::SetRatingDone() {
   writeCell(kAccepted);
-  bShow = false;
-  bCheckRequired = false;
+  Initialize();
 }

@@ -16,7 +16,9 @@ class RatingManager : Singleton<RatingManager> {
   bool IsRatingShow();
   bool IsRatingShowForDays(int days) const;
 
+  // Losing this mark only asks once more, so its failure is logged and not told.
   void RatingShownForCurrentDays();
+  // Whether the prompt stays due follows what the file then holds.
   void SetRatingDone();
 
  private:

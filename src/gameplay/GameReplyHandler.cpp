@@ -49,11 +49,7 @@ void GameReplyHandler::onPictureReply(BaseNetworkOp& operation, int childlevelId
   }
 }
 
-void GameReplyHandler::FetchDataAndPopulateDB(BaseNetworkOp* operation) {
-  PopulateIAPDetails(operation);
-  PopulatePrefDetails(operation);
-  PopulateLevelDetails(operation);
-}
+void GameReplyHandler::FetchDataAndPopulateDB(BaseNetworkOp* operation) { Restore(operation, false); }
 
 void GameReplyHandler::UpdateSublevelStarted(int childlevelId) {
   if (childlevelId > 0) LocalDBManager::getInstance()->setChildlevelStartedStatus(childlevelId, 1);

@@ -138,7 +138,7 @@ void GameView::OnPlayLevelDoneMessage() { AudioManager::getInstance()->PlayLevel
 void GameView::onPlayMoveBonusVault() { AudioManager::getInstance()->PlayAlreadyFoundBonusWord(); }
 
 void GameView::OnShowNotificationEnablePopup() {
-  PropertyManager::getInstance()->SetProperty(PropertyManager::kGameRow, PropertyManager::kNotificationPopupCell, "1");
+  PropertyManager::getInstance()->SetNotificationPopupShown();
   ViewManager::GetInstance()->showPopupView(kViewNotificationPopup);
 }
 

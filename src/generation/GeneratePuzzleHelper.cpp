@@ -16,5 +16,7 @@ std::string GeneratePuzzleHelper::GetPuzzleCombination(int index) const {
 
 bool GeneratePuzzleHelper::IncrementPuzzleCombination() {
   nCurrentIndex = nCurrentIndex < kEdgePatternCount - 1 ? nCurrentIndex + 1 : 0;
-  return LocalDBManager::getInstance()->setUserArrows(nCurrentIndex);
+  LocalDBManager* database = LocalDBManager::getInstance();
+  return database->storeHarmless("the next start deals a pattern that was dealt before",
+                                 [&] { return database->setUserArrows(nCurrentIndex); });
 }

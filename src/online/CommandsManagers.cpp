@@ -43,7 +43,10 @@ void CommandsManager::AddPendingCommandToProcessingLoop() {
 void CommandsManager::saveNew(const Commands& commands) {
   LocalDBManager* database = LocalDBManager::getInstance();
   for (const _UserGlobalCommand& command : commands) {
-    if (!(database->*side_.isStored)(command.cmdId) && (database->*side_.store)(command)) queue(command);
+    if ((database->*side_.isStored)(command.cmdId)) continue;
+    if (database->storeHarmless("a command that is not stored comes again with the next list from the server",
+                                [&] { return (database->*side_.store)(command); }))
+      queue(command);
   }
 }
 

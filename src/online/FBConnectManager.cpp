@@ -28,5 +28,7 @@ void FBConnectManager::ProcessFBConnectData(int stage, int launchesLeft) {
     stage = std::min(stage + 1, kLastStage);
     launchesLeft = stage;
   }
-  LocalDBManager::getInstance()->setSurfaceData(kSurfaceSocialConnect, stage, launchesLeft);
+  LocalDBManager* database = LocalDBManager::getInstance();
+  database->storeHarmless("the social-connect invitation comes a launch later, or once more",
+                          [&] { return database->setSurfaceData(kSurfaceSocialConnect, stage, launchesLeft); });
 }

@@ -29,39 +29,57 @@ bool readBalances(JsonValue reply, _UserDetails& player) {
 }
 
 // Saving a quest only updates its row, and a new player's table has none.
-void provideQuestRows() {
+bool provideQuestRows() {
   QuestManager::Quests stored;
-  if (database()->getAllQuests(stored) && stored.empty()) {
-    database()->addInitQuests(QuestManager::GetCurrentQuestDate());
-  }
+  if (!database()->getAllQuests(stored) || !stored.empty()) return true;
+  return database()->addInitQuests(QuestManager::GetCurrentQuestDate());
+}
+
+// Each of these gives true for a block that it does not find.
+bool populateBalances(BaseNetworkOp* operation) {
+  _UserDetails player;
+  if (!readBalances(operation->GetReply(), player)) return true;
+  database()->afterAction([](bool) {
+    if (_UserDetails stored; database()->getUserDetails(stored)) {
+      GlobalSettingManager::getInstance()->SetAdsEnabled(stored.adsEnabled != 0);
+    }
+  });
+  return database()->setUserDetails(player.hints, player.arrows, player.bombs, player.rockets, player.coins,
+                                    player.points, player.adsEnabled, player.currentBadge, player.currentBadgeDays);
+}
+
+bool populatePreferences(BaseNetworkOp* operation) {
+  int music = 1, sound = 1, notifications = 1;
+  std::string language;
+  if (!UpdateOpHelper::GetPrefDetails(operation->GetReply(), music, sound, notifications, language)) return true;
+  database()->afterAction([](bool) { fireEvent(EventHandlePrefChanges()); });
+  return database()->setUserAllPreference(sound != 0, music != 0, notifications != 0, language);
+}
+
+bool populateProgress(BaseNetworkOp* operation) {
+  std::vector<_SublevelDBData> pictures;
+  return !UpdateOpHelper::GetLevelDetails(operation->GetReply(), pictures) ||
+         database()->setLevelSublevelDetails(pictures);
+}
+
+bool populateQuests(BaseNetworkOp* operation) {
+  QuestManager::Quests quests;
+  if (!UpdateOpHelper::GetQuestDetails(operation->GetReply(), quests)) return true;
+  database()->afterAction([quests](bool stored) {
+    if (stored) {
+      QuestManager::getInstance()->ReadQuestsFromServerData(quests);
+    } else {
+      QuestManager::getInstance()->ReloadFromFile();
+    }
+  });
+  return provideQuestRows() && database()->saveAllQuests(quests);
 }
 
 }  // namespace
 
-void PlayerStateReceiver::PopulateIAPDetails(BaseNetworkOp* operation) {
-  _UserDetails player;
-  if (!readBalances(operation->GetReply(), player)) return;
-  database()->setUserDetails(player.hints, player.arrows, player.bombs, player.rockets, player.coins, player.points,
-                             player.adsEnabled, player.currentBadge, player.currentBadgeDays);
-  GlobalSettingManager::getInstance()->SetAdsEnabled(player.adsEnabled != 0);
-}
-
-void PlayerStateReceiver::PopulatePrefDetails(BaseNetworkOp* operation) {
-  int music = 1, sound = 1, notifications = 1;
-  std::string language;
-  if (!UpdateOpHelper::GetPrefDetails(operation->GetReply(), music, sound, notifications, language)) return;
-  database()->setUserAllPreference(sound != 0, music != 0, notifications != 0, language);
-  fireEvent(EventHandlePrefChanges());
-}
-
-void PlayerStateReceiver::PopulateLevelDetails(BaseNetworkOp* operation) {
-  std::vector<_SublevelDBData> pictures;
-  if (UpdateOpHelper::GetLevelDetails(operation->GetReply(), pictures)) database()->setLevelSublevelDetails(pictures);
-}
-
-void PlayerStateReceiver::PopulateQuestDetails(BaseNetworkOp* operation) {
-  QuestManager::Quests quests;
-  if (!UpdateOpHelper::GetQuestDetails(operation->GetReply(), quests)) return;
-  provideQuestRows();
-  if (database()->saveAllQuests(quests)) QuestManager::getInstance()->ReadQuestsFromServerData(quests);
+bool PlayerStateReceiver::Restore(BaseNetworkOp* operation, bool withQuests, const std::function<bool()>& before) {
+  return database()->storeTogether([&] {
+    return before() && populateBalances(operation) && populatePreferences(operation) && populateProgress(operation) &&
+           (!withQuests || populateQuests(operation));
+  });
 }

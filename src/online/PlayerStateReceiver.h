@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
+
 #include "core/services/IRequestCallBack.h"
 
-// A receiver of replies that can carry the player's saved state. Each operation copies one block of the reply into the
-// database and tells whoever holds it in memory; a block that is absent or unusable changes nothing.
+// A receiver of replies that can carry the player's saved state.
 class PlayerStateReceiver : public IRequestCallBack {
  public:
-  static void PopulateIAPDetails(BaseNetworkOp* operation);
-  static void PopulatePrefDetails(BaseNetworkOp* operation);
-  static void PopulateLevelDetails(BaseNetworkOp* operation);
-  static void PopulateQuestDetails(BaseNetworkOp* operation);
+  // Copies the balances, preferences, progress and, `withQuests`, the quests of the reply into the database as one
+  // action, after `before`: a restore is stored whole or not at all. A block that is absent or unusable changes
+  // nothing. Whoever holds a block in memory reads it from the file once the action has ended, so that after a failure,
+  // which the player is told, memory holds what the file does.
+  static bool Restore(
+      BaseNetworkOp* operation, bool withQuests, const std::function<bool()>& before = [] { return true; });
 
  protected:
   ~PlayerStateReceiver() = default;

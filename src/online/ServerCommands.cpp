@@ -10,19 +10,27 @@ namespace {
 
 enum CommandType { kAdsOn = 2, kAdsOff = 3, kReferReward = 4, kChangeSublevel = 201 };
 
-void switchAds(bool on) {
-  GlobalSettingManager::getInstance()->SetAdsEnabled(on);
-  LocalDBManager::getInstance()->setAdsEnabled(on);
-  SendServerCommands::getInstance()->SetUserIAPData();
+LocalDBManager* database() { return LocalDBManager::getInstance(); }
+
+bool switchAds(bool on) {
+  database()->afterAction([](bool) {
+    if (_UserDetails stored; database()->getUserDetails(stored)) {
+      GlobalSettingManager::getInstance()->SetAdsEnabled(stored.adsEnabled != 0);
+    }
+  });
+  return database()->setAdsEnabled(on);
 }
 
 bool payReferReward(int coins) {
   const bool credited = EconomyManager::getInstance()->IncrementCoins(coins, false);
   if (credited) {
-    announceEconomyChange(kReasonReferReward, "User Refer Reward ",
-                          std::to_string(coins) + " Coins have been credited");
+    database()->afterAction([coins](bool stored) {
+      if (stored) {
+        announceEconomyChange(kReasonReferReward, "User Refer Reward ",
+                              std::to_string(coins) + " Coins have been credited");
+      }
+    });
   }
-  SendServerCommands::getInstance()->SetUserIAPData();
   return credited;
 }
 
@@ -35,20 +43,29 @@ bool readWords(JsonValue data, _SublevelGameData& words) {
 
 }  // namespace
 
+// What the command does and its done mark are one action, so that a mark that fails takes the payment back with it,
+// and the command runs whole at the next start.
 bool UserCommands::Execute() {
-  if (command_.cmdType == kAdsOn || command_.cmdType == kAdsOff) switchAds(command_.cmdType == kAdsOn);
-  if (command_.cmdType == kReferReward && !payReferReward(command_.quantity)) return false;
-  const bool marked = LocalDBManager::getInstance()->setUserCommandComplete(command_);
+  const int type = command_.cmdType;
+  const bool done = database()->storeTogether([&] {
+    return ((type != kAdsOn && type != kAdsOff) || switchAds(type == kAdsOn)) &&
+           (type != kReferReward || payReferReward(command_.quantity)) && database()->setUserCommandComplete(command_);
+  });
+  if (!done) return false;
+  if (type == kAdsOn || type == kAdsOff || type == kReferReward) SendServerCommands::getInstance()->SetUserIAPData();
   SendServerCommands::getInstance()->SendMarkUserCommand(command_);
-  return marked;
+  return true;
 }
 
 bool GlobalCommands::Execute() {
-  if (command_.cmdType == kChangeSublevel) ChangeSublevel();
-  return LocalDBManager::getInstance()->setGlobalCommandComplete(command_);
+  return database()->storeTogether([this] {
+    return (command_.cmdType != kChangeSublevel || ChangeSublevel()) && database()->setGlobalCommandComplete(command_);
+  });
 }
 
-void GlobalCommands::ChangeSublevel() const {
+// A command whose words cannot be read is done all the same.
+bool GlobalCommands::ChangeSublevel() const {
   const JsonDocument data(command_.data);
-  if (_SublevelGameData words; readWords(data.root(), words)) LocalDBManager::getInstance()->modifySublevelData(words);
+  _SublevelGameData words;
+  return !readWords(data.root(), words) || database()->modifySublevelData(words);
 }

@@ -5,12 +5,13 @@
 #include "core/services/ProcessingManager.h"
 #include "database/CommandRecords.h"
 
-// Work that the game server left for this player, as it waits in the command queue. Running it marks its row as done.
+// Work that the game server left for this player, as it waits in the command queue. Running it marks its row as done,
+// in the same action as the work itself: a command whose action fails stays pending, untouched, and the player is told.
 class UserCommands : public IBaseCommand {
  public:
   explicit UserCommands(_UserGlobalCommand command) : command_(std::move(command)) {}
 
-  // A reward that can't be credited stays pending, and gives false.
+  // A reward that can't be credited stays pending, and gives false. The server hears of it only once it is stored.
   bool Execute() override;
 
  private:
@@ -25,7 +26,7 @@ class GlobalCommands : public IBaseCommand {
   bool Execute() override;
 
  private:
-  void ChangeSublevel() const;
+  bool ChangeSublevel() const;
 
   _UserGlobalCommand command_;
 };

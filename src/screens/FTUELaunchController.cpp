@@ -56,9 +56,11 @@ void FTUELaunchController::ProcessLogin(_enumClientLoginType type, Text socialId
   if (type == kLoginGuest) ProcessGuestNormalLogin();
 }
 
+// Memory keeps the login for this run whatever the file does.
 void FTUELaunchController::ProcessGuestNormalLogin() {
-  database()->setLoginType(kLoginGuest);
-  database()->setUserFBID(kNoSocialId);
+  database()->storeHarmless("the next start logs in as a guest again, as this one did", [] {
+    return database()->setLoginType(kLoginGuest) && database()->setUserFBID(kNoSocialId);
+  });
   PerformCommonLoginTasks();
 }
 
@@ -67,24 +69,22 @@ void FTUELaunchController::ProcessFBLogin(Text socialId, Text name, Text email) 
   const std::string storedId = database()->getUserFBid();
 
   if (settings()->getFirstLogin()) {
-    database()->setLoginType(kLoginSocial);
-    storeSocialAccount(socialId, name, email);
+    database()->storeTogether([&] { return storeSocialAccount(socialId, name, email); });
   } else if (storedType == kLoginGuest) {
-    storeSocialAccount(socialId, name, email);
+    database()->storeTogether([&] { return storeSocialAccount(socialId, name, email); });
     FirebaseEventsManager::LogLoginChanged("Guest", database()->getUserGuid(), "FB", socialId);
   } else if (storedType == kLoginSocial && storedId != socialId) {
-    database()->ReInitialize();
-    storeSocialAccount(socialId, name, email);
+    database()->ReInitialize([&] { return storeSocialAccount(socialId, name, email); });
     FirebaseEventsManager::LogLoginChanged("FB", storedId, "FB", socialId);
-  } else if (storedType == kLoginSocial) {
-    PerformCommonLoginTasks();
   }
+  PerformCommonLoginTasks();
 }
 
-void FTUELaunchController::storeSocialAccount(Text socialId, Text name, Text email) {
-  database()->setUserFBID(socialId);
-  database()->setUserNameEmail(name, email);
-  PerformCommonLoginTasks();
+bool FTUELaunchController::storeSocialAccount(Text socialId, Text name, Text email) {
+  LocalDBManager* stored = database();
+  // A name or an e-mail address that the account does not give is left as it was.
+  return stored->setLoginType(kLoginSocial) && stored->setUserFBID(socialId) &&
+         (name.empty() || email.empty() || stored->setUserNameEmail(name, email));
 }
 
 void FTUELaunchController::PerformCommonLoginTasks() { settings()->SetLoggedIn(true); }
@@ -93,7 +93,8 @@ void FTUELaunchController::StartGame(_enumClientLoginType type) {
   settings()->SetLoginType(type);
   settings()->SetLoggedIn(true);
   settings()->setFirstLogin(false);
-  database()->setLoginType(type);
+  // Mostly stored already, with the account.
+  if (database()->getLoginType() != type) database()->setLoginType(type);
   if (type == kLoginSocial) PNotificationManager::getInstance()->SendNotifyToken();
   fireEvent(EventLoginSuccess());
 }

@@ -29,7 +29,8 @@ class FTUELaunchController : public PlayerStateReceiver {
   void ProcessGuestLogin() { ProcessGuestNormalLogin(); }
   void ProcessGuestNormalLogin();
 
-  // Another account than the stored one starts over as a new player.
+  // Another account than the stored one starts over as a new player. The account is stored in one action, which is
+  // told when the file refuses it; memory keeps the login for this run, and the next start follows the file.
   void ProcessFBLogin(Text socialId, Text name, Text email);
 
   void PerformCommonLoginTasks();
@@ -47,7 +48,8 @@ class FTUELaunchController : public PlayerStateReceiver {
   void SetUserIAPData() {}
 
  private:
-  void storeSocialAccount(Text socialId, Text name, Text email);
+  // The account's type, id, name and e-mail address; one action when it is called inside one.
+  static bool storeSocialAccount(Text socialId, Text name, Text email);
 
   FTUELaunchView* ptrView;
   FTUELaunchModel* ptrModel;

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kFirstLoginCoins = 200;
 
-void startOverAsPlayerOf(const BaseNetworkOp& login) {
-  std::string name, email;
-  UpdateOpHelper::GetFBNameEmail(login.GetReply(), name, email);
-  LocalDBManager* database = LocalDBManager::getInstance();
-  database->ReInitialize();
-  database->setUserFBID(login.GetFBID());
-  database->setUserNameEmail(name, email);
-}
-
 }  // namespace
 
 void FTUELaunchController::Callback(BaseNetworkOp* operation, const void*) {
@@ -40,12 +31,17 @@ void FTUELaunchController::ProcessLoginOperation(BaseNetworkOp* operation) {
   }
 }
 
+// A new player's rows, the account and the restore are one action.
 void FTUELaunchController::FetchDataAndPopulateDB(bool asNewPlayer, BaseNetworkOp* operation) {
-  if (asNewPlayer) startOverAsPlayerOf(*operation);
-  PopulateIAPDetails(operation);
-  PopulatePrefDetails(operation);
-  PopulateLevelDetails(operation);
-  PopulateQuestDetails(operation);
+  if (asNewPlayer) {
+    LocalDBManager::getInstance()->ReInitialize([operation] {
+      std::string name, email;
+      UpdateOpHelper::GetFBNameEmail(operation->GetReply(), name, email);
+      return storeSocialAccount(operation->GetFBID(), name, email) && Restore(operation, true);
+    });
+  } else {
+    Restore(operation, true);
+  }
   fireEvent(EventFBLoginUpdatesAvailable());
 }
 

@@ -46,7 +46,11 @@ bool GlobalSettingManager::IsTimeForInviteAction() {
   LocalDBManager::getInstance()->getLastInviteAction(last);
 
   const bool due = (today != 0 && last == 0) || today - last >= kDaysBetweenInvites;
-  if (due) LocalDBManager::getInstance()->setLastInviteAction(today);
+  if (due) {
+    LocalDBManager* database = LocalDBManager::getInstance();
+    database->storeHarmless("the invitation is offered again when next asked, not five days later",
+                            [&] { return database->setLastInviteAction(today); });
+  }
   return due;
 }
 

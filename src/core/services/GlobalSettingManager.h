@@ -101,10 +101,11 @@ class GlobalSettingManager : Singleton<GlobalSettingManager> {
   PromptBuyPopupView* GetPromptBuyPopup() const { return ptrPromptBuyPopup; }
   void SetPromptBuyPopup(PromptBuyPopupView* value) { ptrPromptBuyPopup = value; }
   ToastMessageView* GetSpriteToastMessage() const { return ptrToast; }
-  void SetSpriteToastMessage(ToastMessageView* value) { ptrToast = value; }
+  // Shows a not-saved toast that was asked for before there was a toast to show it.
+  void SetSpriteToastMessage(ToastMessageView* value);
   void ShowToastMessage(const std::string& title, const std::string& message);
   // Tells the player that what they asked for could not be stored; once, however many writes fail in a row. The log
-  // has a line each time.
+  // has a line each time. Asked for in the loading steps, before the views exist, it waits for the toast.
   void ShowNotSavedToast();
   void EnableToastMessage(bool enable);
 
@@ -177,6 +178,7 @@ class GlobalSettingManager : Singleton<GlobalSettingManager> {
   MessagePopupView* ptrMessagePopup = nullptr;
   PromptBuyPopupView* ptrPromptBuyPopup = nullptr;
   ToastMessageView* ptrToast = nullptr;
+  bool bNotSavedHeld = false;
   PieceMap pieceMap;
   int nPieceMapSize = 0;
   PieceTextureMap textureMap;

@@ -47,4 +47,14 @@ bool PropertyManager::IsConsentAccepted() {
   return GetProperty(kGameRow, kConsentCell, cell) && cell == kAccepted;
 }
 
-bool PropertyManager::SetConsentAccepted() { return SetProperty(kGameRow, kConsentCell, kAccepted); }
+bool PropertyManager::SetConsentAccepted() {
+  return LocalDBManager::getInstance()->storeHarmless(
+      "the notice of the terms is shown again at the next start",
+      [this] { return SetProperty(kGameRow, kConsentCell, kAccepted); });
+}
+
+bool PropertyManager::SetNotificationPopupShown() {
+  return LocalDBManager::getInstance()->storeHarmless("nothing reads the mark of the notification popup", [this] {
+    return SetProperty(kGameRow, kNotificationPopupCell, kAccepted);
+  });
+}

@@ -27,9 +27,11 @@ class PropertyManager : Singleton<PropertyManager> {
   bool GetAdNetworksState(AdNetworkFlags& flags);
   bool SetAdNetworksState(const AdNetworkFlags& flags);
 
-  // A cell that can't be read counts as not accepted, so the notice is shown rather than skipped.
+  // A cell that can't be read counts as not accepted, so the notice is shown rather than skipped. Losing the mark only
+  // shows the notice again, so its failure is logged and not told; the same holds for the notification popup's mark.
   bool IsConsentAccepted();
   bool SetConsentAccepted();
+  bool SetNotificationPopupShown();
 
  private:
   friend Singleton;

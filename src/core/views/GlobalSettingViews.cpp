@@ -1,5 +1,7 @@
 // The operations of the settings store that need the scene.
 
+#include <utility>
+
 #include "core/services/GlobalSettingManager.h"
 #include "core/services/LanguageManager.h"
 #include "core/views/ToastMessageView.h"
@@ -13,9 +15,23 @@ void GlobalSettingManager::ShowToastMessage(const std::string& title, const std:
   if (ptrToast) ptrToast->Show(title, message);
 }
 
+namespace {
+
+void showNotSaved(ToastMessageView& toast) {
+  toast.ShowUnlessWaiting(localized("head_notsaved"), localized("det_notsaved"));
+}
+
+}  // namespace
+
+void GlobalSettingManager::SetSpriteToastMessage(ToastMessageView* value) {
+  ptrToast = value;
+  if (ptrToast && std::exchange(bNotSavedHeld, false)) showNotSaved(*ptrToast);
+}
+
 void GlobalSettingManager::ShowNotSavedToast() {
   engine::log("The player is told that it could not be saved\n");
-  if (ptrToast) ptrToast->ShowUnlessWaiting(localized("head_notsaved"), localized("det_notsaved"));
+  if (ptrToast) return showNotSaved(*ptrToast);
+  bNotSavedHeld = true;
 }
 
 void GlobalSettingManager::EnableToastMessage(bool enable) {
