@@ -168,13 +168,16 @@ TEST(NoticeAndGift, AGiftThatCannotBeStoredIsToldAndLeavesTheNoticeOpen) {
   });
 }
 
-TEST(NoticeAndGift, AnOKThatCannotBeStoredIsToldAndClosesTheNotice) {
+// Losing the OK harms nothing: it is only logged, and the notice comes back at the next start, which follows the file.
+TEST(NoticeAndGift, AnOKThatCannotBeStoredClosesTheNoticeUntilTheNextStart) {
   const auto takeTheGiftFirst = [](Player& player) {
     leaveTheNoticeOpenTillTheGift(player);
     takeTheGift(player);
   };
   refuseEachEdgeOf(takeTheGiftFirst, tapOK, [](Player& player) {
-    expectToldAndShowingTheFile(player);
+    player.wait(3);
+    EXPECT_FALSE(player.sees("Not Saved"));
+    EXPECT_EQ(shownCoins(player), storedCoins());
     EXPECT_FALSE(player.isOpen(kViewConsentPopup));
     EXPECT_TRUE(isClaimed());
     expectNothingOpenAndBackAsksToLeave(player);
