@@ -34,6 +34,8 @@ void LevelView::showNotices() {
 }
 
 void LevelView::PreparePopupClose() {
+  // Told only once it has been seen, so a game that ends with the notice open tells it at the next start again.
+  if (bReplacementTold) LocalDBManager::getInstance()->ReplacementTold();
   if (!bReplacementTold || bConsentShown) return;
   // The closing popup is still in the slot, and hiding the wait popup empties the slot under any other.
   after(0, kNextNotice, [this] {
