@@ -67,9 +67,8 @@ Start startInOwnProcess(const std::string& dataFolder) {
   return *shared;
 }
 
-// What a later start spends on checking that the save file can be read: in a process of its own, on a connection that
-// is already keyed, as the start's first statement finds it. Its reads fill the cache for the catalogue's that follow,
-// so the start pays less than this.
+// What a later start spends on checking that the save file can be used, in a process of its own. The check's connection
+// is its own, but the file's key, which any start must derive once, is derived before, as by the first opening.
 double saveCheckMilliseconds(const std::string& dataFolder) {
   static auto* shared =
       static_cast<double*>(mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
@@ -79,7 +78,7 @@ double saveCheckMilliseconds(const std::string& dataFolder) {
     database::Connection* connection = nullptr;
     if (!helper.GetDBConnection(connection)) throw std::runtime_error("cannot open the save file");
     *shared = bench::milliseconds([&] {
-      if (helper.IsLocalDBUnreadable()) throw std::runtime_error("the save file is unreadable");
+      if (!helper.WhyLocalDBUnusable().empty()) throw std::runtime_error("the save file cannot be used");
     });
   };
   if (!support::childSucceeds(support::startChild(check))) throw std::runtime_error("the check did not run");

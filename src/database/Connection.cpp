@@ -3,6 +3,15 @@
 #define SQLITE_HAS_CODEC
 #include <sqlcipher/sqlite3.h>
 
+#include <openssl/evp.h>
+
+#include <array>
+#include <fstream>
+#include <map>
+#include <utility>
+
+#include "database/LookOnlyDisk.h"
+
 namespace database {
 namespace {
 
@@ -15,6 +24,11 @@ int bindValue(sqlite3_stmt* statement, int index, const Value& value) {
   return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
 }
 
+std::string hexOf(unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[byte >> 4], kDigits[byte & 15]};
+}
+
 Prepared prepare(sqlite3* handle, const Statement& statement) {
   sqlite3_stmt* raw = nullptr;
   sqlite3_prepare_v2(handle, statement.sql.c_str(), -1, &raw, nullptr);
@@ -24,6 +38,31 @@ Prepared prepare(sqlite3* handle, const Statement& statement) {
     if (prepared && bindValue(raw, ++index, value) != SQLITE_OK) prepared.reset();
   }
   return prepared;
+}
+
+// The key that SQLCipher would derive from `passphrase` and the salt that begins the file, in its own form for a key
+// given whole; the pass phrase itself when the file has no salt to read. Deriving takes longer than the rest of an
+// opening, and a start opens the file twice, once to look at it and once to use it, so each key is derived once.
+std::string keyFor(const std::string& path, const std::string& passphrase) {
+  constexpr int kSaltSize = 16, kKeySize = 32, kRounds = 64000;  // SQLCipher's own, with which the file was made
+  std::string salt(kSaltSize, '\0');
+  if (passphrase.empty() || !std::ifstream(path, std::ios::binary).read(salt.data(), kSaltSize)) return passphrase;
+
+  static std::map<std::pair<std::string, std::string>, std::string> derived;
+  auto [found, added] = derived.try_emplace({passphrase, salt});
+  if (!added) return found->second;
+  std::array<unsigned char, kKeySize> key{};
+  if (!PKCS5_PBKDF2_HMAC_SHA1(passphrase.data(), static_cast<int>(passphrase.size()),
+                              reinterpret_cast<const unsigned char*>(salt.data()), kSaltSize, kRounds, kKeySize,
+                              key.data())) {
+    derived.erase(found);
+    return passphrase;
+  }
+  std::string& text = found->second;
+  text = "x'";
+  for (const unsigned char byte : key) text += hexOf(byte);
+  text += "'";
+  return text;
 }
 
 }  // namespace
@@ -52,11 +91,15 @@ std::string Row::nextText() {
 
 std::unique_ptr<Connection> Connection::open(const std::string& path, const std::string& passphrase, Mode mode) {
   sqlite3* handle = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0);
-  const int status = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
+  const bool lookOnly = mode == Mode::kLookOnly;
+  const int flags =
+      lookOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | (mode == Mode::kCreate ? SQLITE_OPEN_CREATE : 0);
+  const int status = sqlite3_open_v2(path.c_str(), &handle, flags, lookOnly ? lookOnlyDisk() : nullptr);
   std::unique_ptr<Connection> connection(new Connection(handle));  // a failed open leaves a handle to close too
   if (status != SQLITE_OK) return nullptr;
-  sqlite3_key(handle, passphrase.data(), static_cast<int>(passphrase.size()));
+  const std::string key = mode == Mode::kCreate ? passphrase : keyFor(path, passphrase);
+  sqlite3_key(handle, key.data(), static_cast<int>(key.size()));
+  if (lookOnly) return connection->runScript("PRAGMA locking_mode = EXCLUSIVE") ? std::move(connection) : nullptr;
   // The file keeps a write-ahead log, and only full syncing puts each commit on the disk before it is reported.
   connection->runScript("PRAGMA synchronous = FULL");
   return connection;
@@ -88,5 +131,7 @@ bool Connection::failedOnDamage() const {
   const int status = sqlite3_errcode(handle_);
   return status == SQLITE_NOTADB || status == SQLITE_CORRUPT;
 }
+
+bool Connection::failedOnFirstPage() const { return sqlite3_errcode(handle_) == SQLITE_NOTADB; }
 
 }  // namespace database

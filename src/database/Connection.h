@@ -65,10 +65,12 @@ struct ReadResult {
   bool completedQuery() const { return rows > 0 || ranToEnd; }
 };
 
-// An open, encrypted database file; the only code that calls SQLCipher. Every statement commits on its own.
+// An open, encrypted database file; with LookOnlyDisk, the only code that calls SQLCipher. Every statement commits on
+// its own.
 class Connection {
  public:
-  enum class Mode { kExisting, kCreate };
+  // kLookOnly reads an existing file, and its log, without writing anything beside it or in it, not even on closing.
+  enum class Mode { kExisting, kCreate, kLookOnly };
 
   // Null when the file cannot be opened. A wrong pass phrase shows only at the first statement.
   static std::unique_ptr<Connection> open(const std::string& path, const std::string& passphrase,
@@ -83,6 +85,8 @@ class Connection {
   const char* errorMessage() const;
   // Whether it failed because the file is no database under this pass phrase, or a damaged one.
   bool failedOnDamage() const;
+  // The first of them: no database under this pass phrase, or one whose first page is damaged.
+  bool failedOnFirstPage() const;
 
  private:
   explicit Connection(sqlite3* handle) : handle_(handle) {}

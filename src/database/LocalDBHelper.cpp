@@ -31,7 +31,7 @@ bool LocalDBHelper::IsLocalDBPresent() { return engine::files::exists(GetLocalWD
 
 bool LocalDBHelper::CreateLocalDB() {
   const auto packaged = engine::files::read(kFileName);
-  if (!packaged || packaged->empty()) return false;
+  if (unusable_ || !packaged || packaged->empty()) return false;
   CloseDBConnection();
   removeSideFiles(GetLocalWDBPath());
   return engine::files::write(GetLocalWDBPath(), *packaged);
@@ -41,11 +41,12 @@ bool LocalDBHelper::DeleteLocalDB() {
   CloseDBConnection();
   if (!engine::files::remove(GetLocalWDBPath())) return false;
   removeSideFiles(GetLocalWDBPath());
+  unusable_ = false;
   return true;
 }
 
 bool LocalDBHelper::GetDBConnection(Connection*& connection) {
-  if (!connection_) connection_ = Connection::open(GetLocalWDBPath(), settings::kDbPassphrase);
+  if (!connection_ && !unusable_) connection_ = Connection::open(GetLocalWDBPath(), settings::kDbPassphrase);
   connection = connection_.get();
   return connection != nullptr;
 }

@@ -65,14 +65,20 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   bool LastActionFailedToStore() const { return lastFailedToStore_; }
 
   // UnreadableFile.cpp
-  // True for a file that no start could use: no database under the pass phrase, one with a damaged first page or no
-  // tables, or one that fails SQLite's quick check. A busy file or one that cannot be opened is not such a file. The
-  // check's connection is then kept open until the process ends, since closing it could write the log into the file.
-  bool IsLocalDBUnreadable();
+  // Why no start could use what stands where the file should be, in words, or empty when it can be used, cannot be
+  // judged (a busy file, one that cannot be opened) or is not there. Something other than a file, an empty file, no
+  // database under the pass phrase, one with a damaged first page or no tables, or one that fails SQLite's quick check
+  // cannot be used. It is found by looking only: nothing there or beside it is written, created or deleted, not even by
+  // opening. Once one is found, the file is not opened, copied over or deleted until it has been set aside.
+  std::string WhyLocalDBUnusable();
   // Renames the file and its side files, beside them, to "CDB.db.unreadable-" and the local date and time, as in
   // "CDB.db.unreadable-2026-12-29-130512", and gives that path. Empty, with every file where it was, when they cannot
   // all be renamed.
   std::string SetAsideLocalDB();
+  // Whether a file has been set aside since the player was last told so. A mark beside the kept files says it, for a
+  // start that ends before the player could be told.
+  bool IsSetAsideUntold();
+  void SetAsideTold();
 
   // PlayerTables.cpp
   // False also for a file that cannot be read.
@@ -260,7 +266,8 @@ class LocalDBHelper : Singleton<LocalDBHelper> {
   database::ReadResult readPictures(const database::Statement& source, std::vector<_ChildlevelData>& pictures);
 
   std::unique_ptr<database::Connection> connection_;
-  std::vector<std::unique_ptr<database::Connection>> unreadableFiles_;
+  bool unusable_ = false;        // see WhyLocalDBUnusable
+  bool setAsideUntold_ = false;  // also when the mark could not be made
   std::string path_;
   int actionDepth_ = 0;
   bool actionFailed_ = false;

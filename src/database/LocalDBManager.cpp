@@ -18,26 +18,33 @@ LocalDBHelper& LocalDBManager::statements() { return *LocalDBHelper::getInstance
 
 bool LocalDBManager::Initialize() {
   statements().TellFailuresWith([] { GlobalSettingManager::getInstance()->ShowNotSavedToast(); });
-  const bool setAside =
-      statements().IsLocalDBPresent() && statements().IsLocalDBUnreadable() && setAsideUnreadableFile();
+  bPlayerStored = bUnreadableFileReplaced = false;
+  if (!setAsideUnusableFile()) return false;
   if (statements().IsLocalDBPresent()) {
     statements().RunDBUpgrade();
   } else {
     bFirstInstall = true;
     if (!statements().CreateLocalDB()) return false;
-    bUnreadableFileReplaced = setAside;
   }
   // Asked at every start, because the first one may have ended between the copy and the rows. Without them nothing
   // that the player does could be kept, so rows that could not be stored are tried once more.
   for (int attempt = 0; attempt < 2 && statements().AreFirstRowsMissing(); ++attempt) InitializeLocalDB();
   _UserDetails balances;
   bPlayerStored = getUserDetails(balances);
+  bUnreadableFileReplaced = bPlayerStored && statements().IsSetAsideUntold();
   return getDBData();
 }
 
-// Once it is out of the way the start goes on as a first one. One that cannot be renamed stays where it is, and is
-// never copied over.
-bool LocalDBManager::setAsideUnreadableFile() {
+void LocalDBManager::ReplacementTold() {
+  if (std::exchange(bUnreadableFileReplaced, false)) statements().SetAsideTold();
+}
+
+// Once it is out of the way the start goes on as a first one. One that cannot be renamed stays where it is,
+// untouched, and the start ends there.
+bool LocalDBManager::setAsideUnusableFile() {
+  const std::string why = statements().WhyLocalDBUnusable();
+  if (why.empty()) return true;
+  engine::log("The save file cannot be read: %s\n", why.c_str());
   const std::string kept = statements().SetAsideLocalDB();
   if (kept.empty()) {
     engine::log("The unreadable save file could not be renamed, and is left as it is\n");

@@ -21,7 +21,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
   static LocalDBManager* getInstance() { return instance(); }
 
   // Copies the packaged file on a first start, adds whichever of the player's first rows are missing, fills the cache.
-  // A file that cannot be read is renamed aside first, and the start is then a first one.
+  // Whatever stands in the file's place and cannot be used is renamed aside first, as it was, and the start is then a
+  // first one. When it cannot be renamed, the start ends there.
   bool Initialize();
   bool InitializeLocalDB();
   // Starts over as a new player, keeping only the push token and the rating state. The new player's rows, those two
@@ -31,8 +32,10 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // Refills the cache from the file.
   bool getDBData();
   bool IsFirstInstall() const { return bFirstInstall; }
-  // Whether this start renamed an unreadable file aside and made a new one.
+  // Whether this start stored the player, and a save has been renamed aside, by it or by an earlier start, since the
+  // player was last told. Told once the player has seen it.
   bool WasUnreadableFileReplaced() const { return bUnreadableFileReplaced; }
+  void ReplacementTold();
   // False when the start could not store the player's rows, so that nothing the player does can be kept.
   bool IsPlayerStored() const { return bPlayerStored; }
 
@@ -232,7 +235,7 @@ class LocalDBManager : Singleton<LocalDBManager> {
 
   static LocalDBHelper& statements();
   static void onPlayerReplaced();
-  static bool setAsideUnreadableFile();
+  static bool setAsideUnusableFile();
 
   bool bFirstInstall = false;
   bool bUnreadableFileReplaced = false;

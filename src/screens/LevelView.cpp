@@ -34,6 +34,8 @@ void LevelView::showNotices() {
 }
 
 void LevelView::PreparePopupClose() {
+  // Told only once it has been seen, so a game that ends with the notice open tells it at the next start again.
+  if (bReplacementTold) LocalDBManager::getInstance()->ReplacementTold();
   if (!bReplacementTold || bConsentShown) return;
   // What the closing popup leads to, such as a message's answer, opens first.
   after(0, kNextNotice, [this] {

@@ -9,6 +9,8 @@
 #include "engine/system/Files.h"
 #include "engine/widgets/Slider.h"
 #include "online/LoginManager.h"
+#include "support/ChildProcess.h"
+#include "support/FaultyDisk.h"
 #include "support/Heard.h"
 #include "support/Player.h"
 
@@ -139,6 +141,27 @@ TEST(Start, AnUnreadableSaveIsKeptAndTheGameStartsAfreshSayingSoOnce) {
   player.startPuzzle();
   EXPECT_EQ(player.screen(), kViewGame);
   EXPECT_EQ(engine::files::read(save + ".unreadable-2024-06-15-120000"), damaged);
+}
+
+TEST(Start, AFolderInTheSavesPlaceIsSetAsideAndToldAtTheFirstStartThatCanStoreThePlayer) {
+  constexpr char kTold[] = "Your saved progress could not be read, so the game has started afresh.";
+  const TemporaryFolder data;
+  const std::string save = data.path() + "CDB.db";
+  ASSERT_TRUE(engine::files::createFolder(save) && engine::files::write(save + "/inside", "inside"));
+  ASSERT_TRUE(childSucceeds(startChild([&] {
+    const FaultyDisk disk(FaultyDisk::kFull, 1);
+    Player player({.dataFolder = data.path(), .acceptNotice = false});
+    player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+    EXPECT_FALSE(player.sees(kTold));
+  })));
+
+  Player player({.dataFolder = data.path(), .acceptNotice = false});
+  player.wait(0.3f);
+  EXPECT_EQ(player.screen(), kViewLevel);
+  EXPECT_TRUE(player.sees(kTold));
+  EXPECT_FALSE(player.sees("Not Saved"));
+  EXPECT_EQ(player.shown<HeaderBar>().at(0)->balanceLabel()->text(), "1200");
+  EXPECT_EQ(engine::files::read(save + ".unreadable-2024-06-15-120000/inside"), "inside");
 }
 
 TEST(Start, ASocialLoginWaitsBehindAMessageUntilTheNetworkIsBack) {

@@ -5,12 +5,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "BuildSettings.h"
 #include "Fixture.h"
 #include "android/General.h"
 #include "engine/system/Files.h"
 #include "support/ChildProcess.h"
+#include "support/FaultyDisk.h"
 #include "support/Jvm.h"
 
 namespace {
@@ -40,6 +42,40 @@ class File : public NewDevice {
     }
     std::ranges::sort(names);
     return names;
+  }
+
+  // What stands at a save file's path, or at `kept`, and beside it.
+  struct SavedFiles {
+    std::string file;  // inside it, for a folder
+    std::string log = "";
+    std::string index = "";
+    bool folder = false;
+    bool link = false;  // to nothing
+
+    bool operator==(const SavedFiles&) const = default;
+  };
+
+  SavedFiles saved(const std::string& kept = "CDB.db") const {
+    const std::string at = writable.path() + kept;
+    const auto entry = files::entryAt(at);
+    return {.file = files::read(entry.kind == files::Entry::kFolder ? at + "/inside" : at).value_or(""),
+            .log = files::read(at + "-wal").value_or(""),
+            .index = files::read(at + "-shm").value_or(""),
+            .folder = entry.kind == files::Entry::kFolder,
+            .link = std::filesystem::is_symlink(at)};
+  }
+
+  void put(const SavedFiles& saved) const {
+    if (saved.link) {
+      std::filesystem::create_symlink(writable.path() + "nowhere", path());
+    } else if (saved.folder) {
+      ASSERT_TRUE(files::createFolder(path()) && files::write(path() + "/inside", saved.file));
+    } else {
+      ASSERT_TRUE(files::write(path(), saved.file));
+    }
+    for (const auto& [suffix, bytes] : {std::pair{"-wal", saved.log}, {"-shm", saved.index}}) {
+      ASSERT_TRUE(bytes.empty() || files::write(path() + suffix, bytes));
+    }
   }
 
   // Starts the database in a process that may read the data folder but not write to it.
@@ -168,7 +204,7 @@ TEST_F(File, NothingWrittenCanBeReadWithoutThePassPhrase) {
   EXPECT_TRUE(database::Connection::open(path(), settings::kDbPassphrase)->runScript("SELECT * FROM User"));
 }
 
-TEST_F(File, AnUnreadableFileIsKeptAsItWasAndTheStartIsAFirstOne) {
+TEST_F(File, WhateverCannotBeUsedIsKeptAsItWasWithItsSideFilesAndTheStartIsAFirstOne) {
   constexpr char kKept[] = "CDB.db.unreadable-2022-03-15-120000";
   constexpr int kPageSize = 1024;
   const std::string foreign = assets.path() + "foreign.db";
@@ -180,7 +216,8 @@ TEST_F(File, AnUnreadableFileIsKeptAsItWasAndTheStartIsAFirstOne) {
   ASSERT_EQ(plainSqliteStatus(plain), 0);
 
   earlierRun([&] { return db.Initialize() && db.setUserCoins(77); });
-  const std::string logged = files::read(path() + "-wal").value();
+  const SavedFiles left = saved();
+  ASSERT_FALSE(left.log.empty() || left.index.empty());
   ASSERT_TRUE(db.Initialize());
   const int userData = std::stoi(sql("SELECT rootpage FROM sqlite_master WHERE name = 'UserData'"));
   helper.CloseDBConnection();
@@ -188,35 +225,105 @@ TEST_F(File, AnUnreadableFileIsKeptAsItWasAndTheStartIsAFirstOne) {
   std::string pageDamaged = whole;
   pageDamaged[(userData - 1) * kPageSize + 100] ^= 1;
 
+  constexpr char kNoDatabase[] = "it is no database under the game's pass phrase, or its first page is damaged";
   const struct {
     const char* damage;
-    std::string file;
-    std::string log = "";
+    SavedFiles files;
+    std::string why;
   } cases[] = {
-      {"another pass phrase", files::read(foreign).value()},
-      {"no pass phrase", files::read(plain).value()},
-      {"no bytes", ""},
-      {"no database", "not a database"},
-      {"a first page of garbage, with its log", std::string(kPageSize, 'x') + whole.substr(kPageSize), logged},
-      {"only the first page whole", whole.substr(0, kPageSize) + std::string(whole.size() - kPageSize, 'x')},
-      {"the second half missing", whole.substr(0, whole.size() / 2)},
-      {"one later page damaged", pageDamaged},
+      {"another pass phrase", {files::read(foreign).value()}, kNoDatabase},
+      {"no pass phrase", {files::read(plain).value()}, kNoDatabase},
+      {"no bytes", {""}, "it is empty"},
+      {"no bytes, beside the log and its index", {"", left.log, left.index}, "it is empty"},
+      {"no database", {"not a database"}, kNoDatabase},
+      {"a first page of garbage, with its log and index",
+       {std::string(kPageSize, 'x') + whole.substr(kPageSize), left.log, left.index},
+       kNoDatabase},
+      {"only the first page whole",
+       {whole.substr(0, kPageSize) + std::string(whole.size() - kPageSize, 'x')},
+       "a page of it is damaged"},
+      {"the second half missing", {whole.substr(0, whole.size() / 2)}, "a page of it is damaged"},
+      {"one later page damaged", {pageDamaged}, "the quick check found damage"},
+      {"a folder, beside a log", {.file = "inside", .log = left.log, .folder = true}, "a folder stands in its place"},
+      {"a link to nothing", {.link = true}, "something that is not a file stands in its place"},
   };
-  for (const auto& [damage, file, log] : cases) {
+  for (const auto& [damage, before, why] : cases) {
     SCOPED_TRACE(damage);
     std::filesystem::remove_all(writable.path());
     std::filesystem::create_directory(writable.path());
-    ASSERT_TRUE(files::write(path(), file) && (log.empty() || files::write(path() + "-wal", log)));
+    put(before);
+    const std::size_t logged = files::read("log").value().size();
 
     ASSERT_TRUE(support::childSucceeds(support::startChild([&] {
       ASSERT_TRUE(db.Initialize());
       EXPECT_TRUE(db.IsFirstInstall() && db.WasUnreadableFileReplaced());
       EXPECT_EQ(sql("SELECT Coins FROM UserData"), "1200");
     })));
-    EXPECT_TRUE(files::read(writable.path() + kKept) == file);
-    EXPECT_TRUE(files::read(writable.path() + kKept + "-wal").value_or("") == log);
+    EXPECT_TRUE(saved(kKept) == before);
+    EXPECT_THAT(files::read("log").value().substr(logged),
+                HasSubstr(std::string("The save file cannot be read: ") + why));
   }
   EXPECT_THAT(files::read("log").value(), Not(HasSubstr(settings::kDbPassphrase)));
+}
+
+TEST_F(File, LookingAtAFileThatCanBeUsedChangesNothingThereNorBesideIt) {
+  earlierRun([&] { return db.Initialize() && db.setUserCoins(77) && db.setUserHints(3); });
+  const std::vector<std::string> names = folderContents();
+  ASSERT_THAT(names, ElementsAre("CDB.db", "CDB.db-shm", "CDB.db-wal"));
+  const SavedFiles left = saved();
+  EXPECT_EQ(helper.WhyLocalDBUnusable(), "");
+  EXPECT_EQ(folderContents(), names);
+  EXPECT_TRUE(saved() == left);
+
+  // A page that the log holds anew is read from there, as every later connection reads it.
+  const int userData = std::stoi(sql("SELECT rootpage FROM sqlite_master WHERE name = 'UserData'"));
+  helper.CloseDBConnection();
+  SavedFiles damaged = left;
+  damaged.file[(userData - 1) * 1024 + 100] ^= 1;
+  put(damaged);
+  EXPECT_EQ(helper.WhyLocalDBUnusable(), "");
+  EXPECT_TRUE(saved() == damaged);
+  ASSERT_TRUE(db.Initialize());
+  EXPECT_EQ(sql("SELECT Coins, Hints FROM UserData"), "77|3");
+
+  helper.CloseDBConnection();  // which takes the log into the file
+  ASSERT_THAT(folderContents(), ElementsAre("CDB.db"));
+  const std::string whole = files::read(path()).value();
+  EXPECT_EQ(helper.WhyLocalDBUnusable(), "");
+  EXPECT_THAT(folderContents(), ElementsAre("CDB.db"));
+  EXPECT_TRUE(files::read(path()) == whole);
+}
+
+TEST_F(File, ASetAsideIsToldAtTheFirstStartThatStoresThePlayerUntilTheyHaveSeenIt) {
+  enum Fault { kNone, kNoCopy, kNoRows };
+  const auto start = [&](Fault fault, bool told, bool seen) {
+    ASSERT_TRUE(support::childSucceeds(support::startChild([&] {
+      const rlimit noRoom{4096, 4096};  // for the copy
+      std::signal(SIGXFSZ, SIG_IGN);
+      ASSERT_TRUE(fault != kNoCopy || setrlimit(RLIMIT_FSIZE, &noRoom) == 0);
+      std::optional<support::FaultyDisk> disk;  // under the player's rows
+      if (fault == kNoRows) disk.emplace(support::FaultyDisk::kFull, 1);
+
+      EXPECT_FALSE(db.Initialize() && fault == kNoCopy);
+      EXPECT_EQ(db.IsPlayerStored(), fault == kNone);
+      EXPECT_EQ(db.WasUnreadableFileReplaced(), told);
+      if (seen) db.ReplacementTold();
+      EXPECT_FALSE(db.WasUnreadableFileReplaced() && seen);
+    })));
+  };
+  for (const Fault fault : {kNoCopy, kNoRows}) {
+    SCOPED_TRACE(fault);
+    std::filesystem::remove_all(writable.path());
+    std::filesystem::create_directory(writable.path());
+    ASSERT_TRUE(files::write(path(), "not a database") && files::write(path() + "-wal", "a log"));
+
+    start(fault, false, false);
+    EXPECT_EQ(files::read(path() + ".unreadable-2022-03-15-120000"), "not a database");
+    EXPECT_EQ(files::read(path() + ".unreadable-2022-03-15-120000-wal"), "a log");
+    start(kNone, true, false);  // the game ended before the player saw it
+    start(kNone, true, true);
+    start(kNone, false, false);
+  }
 }
 
 TEST_F(File, TwoUnreadableFilesInOneSecondAreBothKept) {

@@ -89,6 +89,15 @@ bool isFolder(const std::string& path) {
   return fs::is_directory(path, error);
 }
 
+Entry entryAt(const std::string& path) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(path, error))) return {};
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return {.kind = Entry::kFolder};
+  if (!fs::is_regular_file(status)) return {.kind = Entry::kOther};  // a link to nothing included
+  return {.kind = Entry::kFile, .size = fs::file_size(path, error)};
+}
+
 bool createFolder(const std::string& path) {
   std::error_code error;
   fs::create_directories(path, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,12 @@ std::string folderOf(const std::string& path);
 bool staysInsideFolder(const std::string& name);
 
 bool isFolder(const std::string& path);
+// What stands at `path`, a link followed, found without opening it; the size only for a file.
+struct Entry {
+  enum Kind { kNothing, kFile, kFolder, kOther } kind = kNothing;
+  std::uintmax_t size = 0;
+};
+Entry entryAt(const std::string& path);
 bool createFolder(const std::string& path);  // with its parents; true when it is there afterwards
 bool removeFolder(const std::string& path);  // with its content
 
