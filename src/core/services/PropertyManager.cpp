@@ -1,6 +1,7 @@
 #include "core/services/PropertyManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "database/LocalDBManager.h"
 
@@ -48,3 +49,14 @@ bool PropertyManager::IsConsentAccepted() {
 }
 
 bool PropertyManager::SetConsentAccepted() { return SetProperty(kGameRow, kConsentCell, kAccepted); }
+
+bool PropertyManager::GetLastRewardSerial(long long& serial) {
+  std::string cell;
+  if (!GetProperty(kGameRow, kRewardSerialCell, cell)) return false;
+  serial = std::strtoll(cell.c_str(), nullptr, 10);
+  return true;
+}
+
+bool PropertyManager::SetLastRewardSerial(long long serial) {
+  return SetProperty(kGameRow, kRewardSerialCell, std::to_string(serial));
+}
