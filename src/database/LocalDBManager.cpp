@@ -92,6 +92,8 @@ void LocalDBManager::afterAction(std::function<void(bool stored)> settle) {
   statements().AfterAction(std::move(settle));
 }
 
+bool LocalDBManager::lastActionFailedToStore() const { return statements().LastActionFailedToStore(); }
+
 bool LocalDBManager::getDBData() {
   statements().GetDBUserInfo(strUserGuid, strUserFBid, strUserName, strUserEmail, strUserToken, nLoginType);
   return statements().GetDBVersionInfo(strDBVersion, strDBDate);

@@ -50,6 +50,8 @@ class LocalDBManager : Singleton<LocalDBManager> {
   // outside an action at once, as stored. Memory that mirrors the file changes here, so that it never shows what was
   // taken back, and after a failure it reads the file again.
   void afterAction(std::function<void(bool stored)> settle);
+  // Whether the last action failed because the file could not be written, rather than by its own choice.
+  bool lastActionFailedToStore() const;
 
   // The cache. Its setters refuse empty texts, and update it even when the write fails.
   std::string getUserGuid() const { return strUserGuid; }

@@ -27,6 +27,12 @@ bool EconomyManager::LoadData() {
   return true;
 }
 
+// The screens show what the file holds, so they hear of balances that a failed action stored all the same.
+void EconomyManager::readAgain() {
+  const _UserDetails before = details;
+  if (LoadData() && details != before) fireEvent(EventEconomyChanged(kReasonFoundInFile, "", ""));
+}
+
 bool EconomyManager::report(int value, int& out) {
   out = value;
   return true;
@@ -62,16 +68,20 @@ bool EconomyManager::change(const Balance& balance, long long by) {
 
   const int value = static_cast<int>(sum);
   LocalDBManager* database = LocalDBManager::getInstance();
-  if (!(database->*balance.store)(value)) return false;
+  // A failed action may be on the disk all the same (see LocalDBHelper.h), so after one the copy is read again. That
+  // holds for a write that is an action of its own as well.
+  if (!(database->*balance.store)(value)) {
+    if (!pending_) database->afterAction([this](bool) { readAgain(); });
+    return false;
+  }
   const bool firstInAction = !pending_;
   if (firstInAction) pending_ = details;
   (*pending_).*balance.copy = value;
   if (firstInAction) {
-    // A failed action may be on the disk all the same (see LocalDBHelper.h), so after one the copy is read again.
     database->afterAction([this](bool stored) {
       if (stored) details = *pending_;
       pending_.reset();
-      if (!stored) LoadData();
+      if (!stored) readAgain();
     });
   }
   return true;

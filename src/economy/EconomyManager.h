@@ -78,6 +78,7 @@ class EconomyManager : public IRequestCallBack, Singleton<EconomyManager> {
   static const Balance kHints, kArrows, kBombs, kRockets, kWheels, kBookViews, kPoints, kCoins;
 
   static bool report(int value, int& out);
+  void readAgain();  // after a failed write
   bool spend(const Balance& balance, int amount);
   bool change(const Balance& balance, long long by);
 

@@ -226,19 +226,28 @@ bool QuestManager::IsRewardClaimPresent() const {
   return std::ranges::any_of(runningQuests, [](const _QuestData* quest) { return quest->progress >= quest->target; });
 }
 
-void QuestManager::ProcessQuestRewardsClaim(int id) {
-  if (!quests.contains(id)) return;
+bool QuestManager::ProcessQuestRewardsClaim(int id) {
+  if (!quests.contains(id)) return false;
   _QuestData& quest = quests.at(id);
   _QuestData renewed = quest;
   std::vector<_QuestReward> credited;
   // The rewards and the renewal are stored together, so that a claim is paid once or not at all.
-  if (!database()->storeTogether([&] {
-        credited = GrantQuestRewards(quest);
-        return !credited.empty() && ProcessQuestIteration(renewed);
-      }))
-    return;
+  const bool stored = database()->storeTogether([&] {
+    credited = GrantQuestRewards(quest);
+    return !credited.empty() && ProcessQuestIteration(renewed);
+  });
+  if (!stored && !isRenewedInFile(quest)) return false;
   announceEconomyChange(kReasonQuestRewards, "Quest Rewards!", reportRewards(credited) + " have been credited");
   quest = renewed;
+  return true;
+}
+
+// A failed action may be on the disk all the same (see LocalDBHelper.h), and then the claim was paid. The balances
+// have been read again by then.
+bool QuestManager::isRenewedInFile(const _QuestData& quest) {
+  Quests stored;
+  if (!database()->getAllQuests(stored) || !stored.contains(quest.id)) return false;
+  return stored.at(quest.id).iteration != quest.iteration;
 }
 
 bool ProcessQuestsCommand::Execute() {

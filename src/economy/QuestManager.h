@@ -44,9 +44,10 @@ class QuestManager : public IRequestCallBack, Singleton<QuestManager> {
   bool IsRewardClaimPresent() const;
   bool ShowQuestNew() const { return IsRewardClaimPresent(); }
 
-  // Credits the rewards, announces those that were credited and starts the next iteration. When none could be credited
-  // the quest stays as it is.
-  void ProcessQuestRewardsClaim(int id);
+  // Credits the rewards, announces those that were credited and starts the next iteration, all stored together. When
+  // none could be credited or the claim could not be stored, the quest stays as it is and the result is false; but a
+  // claim that the file holds all the same counts as made.
+  bool ProcessQuestRewardsClaim(int id);
 
   // Today, as in "1-3-2024".
   static std::string GetCurrentQuestDate();
@@ -66,6 +67,7 @@ class QuestManager : public IRequestCallBack, Singleton<QuestManager> {
   // These two give false when a write fails.
   bool ProcessDailyQuests();
   bool IncrementQuestXDaysTarget();
+  static bool isRenewedInFile(const _QuestData& quest);
 
   Quests quests;
 

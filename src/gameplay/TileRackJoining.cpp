@@ -29,18 +29,19 @@ void TileRack::lockPiece(Piece& piece, bool store) {
   if (store) SavePuzzlePieceUpdateToDB(piece);
 }
 
-// The group's cells are stored together, so a group never stays locked by halves.
+// The group's cells are stored together, so a group never stays locked by halves in the file. A lock that the file
+// does not hold stays on the board, as a move does: the board is then behind the file, and stores itself whole with the
+// next move that can be stored. The player has been told.
 void TileRack::lockGroup(PieceGroup& group, bool onWholeUnits, bool store) {
-  const auto seatAll = [&] {
-    bool stored = true;
-    for (Piece* piece : group.pieces()) {
-      seatAtHome(*piece);
-      if (onWholeUnits) piece->setPosition({std::trunc(piece->position().x), std::trunc(piece->position().y)});
-      if (store) stored = SavePuzzlePieceUpdateToDB(*piece) && stored;
-    }
-    return stored;
+  const std::vector<Piece*> pieces = group.pieces();  // seating takes each out of the group
+  for (Piece* piece : pieces) {
+    seatAtHome(*piece);
+    if (onWholeUnits) piece->setPosition({std::trunc(piece->position().x), std::trunc(piece->position().y)});
+  }
+  const auto storeAll = [&] {
+    return std::ranges::all_of(pieces, [this](Piece* piece) { return SavePuzzlePieceUpdateToDB(*piece); });
   };
-  store ? LocalDBManager::getInstance()->storeTogether(seatAll) : seatAll();
+  if (store && !LocalDBManager::getInstance()->storeTogether(storeAll)) bBoardBehind = true;
   removeGroup(group);
   PerformSfxForPiecesLocked();
 }

@@ -21,14 +21,19 @@ void ClaimRewardPopupView::LoadDataInUI() {
 
 Action ClaimRewardPopupView::flight() const { return act::moveTo(RewardAnimation::kFlightSeconds, size().at(1, 1)); }
 
-// A player who has left with the back key gets the rewards, and is left wherever they have gone since.
-void ClaimRewardPopupView::onRewardsHandedOver() {
-  GrantRewardInDB();
+// A player who has left with the back key has the rewards, and is left wherever they have gone since.
+void ClaimRewardPopupView::onRewardsHandedOver() { backToQuests(); }
+
+// The player has been told when the claim could not be stored.
+bool ClaimRewardPopupView::GrantRewardInDB() {
+  const int id = GlobalSettingManager::getInstance()->GetRewardClaimQuestId();
+  if (QuestManager::getInstance()->ProcessQuestRewardsClaim(id)) return true;
+  backToQuests();
+  return false;
+}
+
+void ClaimRewardPopupView::backToQuests() {
   if (!isVisible()) return;
   ClosePopup();
   ViewManager::GetInstance()->switchView(kViewQuest);
-}
-
-void ClaimRewardPopupView::GrantRewardInDB() {
-  QuestManager::getInstance()->ProcessQuestRewardsClaim(GlobalSettingManager::getInstance()->GetRewardClaimQuestId());
 }

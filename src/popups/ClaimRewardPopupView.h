@@ -3,7 +3,9 @@
 #include "popups/GiftPopupView.h"
 
 // Hands over the rewards of the quest that GlobalSettingManager names: its one box opens by itself, the quest is
-// claimed when the animation has ended, and the quest screen comes back. Without rewards only the back key closes it.
+// claimed as it opens, and the quest screen comes back when the animation has ended. A claim that cannot be stored
+// shows nothing flying in: the popup closes at once, and the quest screen shows the quest still to be claimed. Without
+// rewards only the back key closes it.
 class ClaimRewardPopupView : public GiftPopupView {
  public:
   static engine::Ref<ClaimRewardPopupView> create() { return createNode<ClaimRewardPopupView>(); }
@@ -16,6 +18,8 @@ class ClaimRewardPopupView : public GiftPopupView {
 
  private:
   engine::Action flight() const override;
+  bool claimAtOpening() override { return GrantRewardInDB(); }
   void onRewardsHandedOver() override;
-  void GrantRewardInDB();
+  bool GrantRewardInDB();
+  void backToQuests();
 };

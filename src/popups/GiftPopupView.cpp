@@ -101,6 +101,10 @@ void GiftPopupView::fill(std::size_t index, std::size_t count, const _QuestRewar
 
 void GiftPopupView::ShowAndAnimate(BoxColour colour) {
   if (waiting_.empty()) return;
+  if (!claimAtOpening()) {
+    offer({}, {});
+    return;
+  }
   const std::size_t count = waiting_.size();
   ShowRewards({});
   animation_.play({

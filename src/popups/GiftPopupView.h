@@ -40,6 +40,9 @@ class GiftPopupView : public TitledPopupView {
   bool isAnimating() const { return animation_.isPlaying(); }
 
   virtual engine::Action flight() const = 0;  // of a reward's copies, in the frame
+  // As a box is tapped, before anything flies: a popup that stores its claim first does so here. False takes the offer
+  // back, so that no reward is shown flying in.
+  virtual bool claimAtOpening() { return true; }
   virtual void onRewardsHandedOver() = 0;
 
   engine::Vec2 rewardPoint() const { return rewardPoint_; }  // where a box opens

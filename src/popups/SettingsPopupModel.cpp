@@ -32,21 +32,21 @@ bool SettingsPopupModel::report(bool value, bool& out) {
 }
 
 bool SettingsPopupModel::SetMusicState(bool on) {
-  const bool stored = LocalDBManager::getInstance()->setUserMusicPreference(on);
+  LocalDBManager::getInstance()->setUserMusicPreference(on);
   LoadData();
-  return stored;
+  return bMusic == on;
 }
 
 bool SettingsPopupModel::SetSoundState(bool on) {
-  const bool stored = LocalDBManager::getInstance()->setUserSoundPreference(on);
+  LocalDBManager::getInstance()->setUserSoundPreference(on);
   LoadData();
-  return stored;
+  return bSound == on;
 }
 
 bool SettingsPopupModel::SetNotifState(bool on) {
-  const bool stored = LocalDBManager::getInstance()->setUserNotifPreference(on);
+  LocalDBManager::getInstance()->setUserNotifPreference(on);
   LoadData();
-  return stored;
+  return bNotif == on;
 }
 
 void SettingsPopupModel::SetCurrentLang(const std::string& language) {

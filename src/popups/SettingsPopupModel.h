@@ -5,7 +5,7 @@
 #include "core/services/IRequestCallBack.h"
 
 // A copy of the player's stored preferences. A setter writes the database and reads the copy anew, so after a failed
-// write it still holds what is stored.
+// write it holds what is stored: the old state, or the new one when the failed write reached the file all the same.
 class SettingsPopupModel {
  public:
   SettingsPopupModel() { LoadData(); }
@@ -20,7 +20,7 @@ class SettingsPopupModel {
   bool GetNotifCurrentState(bool& on) const { return report(bNotif, on); }
   std::string GetCurrentLang() const { return strLanguage; }
 
-  // True when stored.
+  // True when the file holds the new state.
   bool SetMusicState(bool on);
   bool SetSoundState(bool on);
   bool SetNotifState(bool on);

@@ -9,7 +9,17 @@ bool ChildlevelModel::LoadChildlevels(int levelId, const std::string& categoryNa
                                       int cost, int childCount, const std::string& collectionName,
                                       const std::string& imagePath) {
   collection_ = {levelId, categoryName, sublevelId, bought, cost, childCount, collectionName, imagePath};
+  reloadBought();  // the screen that sent these may have read them before a purchase
   return reloadPictures();
+}
+
+bool ChildlevelModel::reloadBought() {
+  _ChildTransitionData stored;
+  if (LocalDBManager::getInstance()->getChildLevelTransitionData(library.isDaily(), collection_.id, stored) &&
+      !stored.collectionName.empty()) {
+    collection_.bought = stored.bought;
+  }
+  return collection_.bought != 0;
 }
 
 bool ChildlevelModel::reloadPictures() {

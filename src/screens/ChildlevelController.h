@@ -16,6 +16,8 @@ class ChildlevelModel {
   bool LoadChildlevels(int levelId, const std::string& categoryName, int sublevelId, int bought, int cost,
                        int childCount, const std::string& collectionName, const std::string& imagePath);
   bool reloadPictures();
+  // Takes the bought mark from the file, and keeps the one it has when the file cannot be read. True when bought.
+  bool reloadBought();
 
   std::vector<_ChildlevelData>& getChildlevelData() { return lstChildlevels; }
   int GetLevel() const { return collection_.levelId; }

@@ -41,12 +41,21 @@ void ChildlevelView::UnLoadUITasks() {
   if (prompt && prompt->isVisible()) ViewManager::GetInstance()->closePopupView(kViewPromptBuyPopup);
 }
 
+// Nothing that the file holds as bought is paid for again. A purchase that failed may be in the file all the same
+// (see LocalDBHelper.h): then it was paid for, the balances have been read again, and it is shown as bought.
 void ChildlevelView::ClickBuySublevel() {
-  if (model_.GetBoughtSublevel() || !payForCollection()) return;
+  if (followBoughtMark() || (!payForCollection() && !model_.reloadBought())) return;
   FirebaseEventsManager::LogSpendIAP("Coins", "Collection", model_.GetCost(), model_.GetCurrentSublevel(), 0);
   model_.setBoughtSublevel();
   celebratePurchase();
   announceEconomyChange(kReasonCollectionUnlocked, "Unlocked", model_.getSubCategoryName() + " Set has been unlocked");
+}
+
+// A collection that the file holds as bought, whatever the screen was shown, loses its locks at once.
+bool ChildlevelView::followBoughtMark() {
+  if (model_.GetBoughtSublevel() || !model_.reloadBought()) return model_.GetBoughtSublevel();
+  for (Node* priceTag : lockedPriceTags()) onHideLock(priceTag);
+  return true;
 }
 
 bool ChildlevelView::payForCollection() {

@@ -48,7 +48,7 @@ void ChildlevelView::AddImagePlayRatingData(Sprite& priceTag, const _ChildlevelD
 
 void ChildlevelView::menuCallbackOnSelectChildLevel(Node* tile) {
   if (!isReady(tile)) return;
-  if (isForSale()) return offerCollection();
+  if (isForSale() && !followBoughtMark()) return offerCollection();
 
   const _ChildlevelData picked = picture(tile->userData());
   if (picked.childlevelId == 0) return;

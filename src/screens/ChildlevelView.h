@@ -24,7 +24,8 @@ class ChildlevelView : public ThumbnailView {
   void menuCallbackLeftNav(engine::Node*) { switchTo(model_.library.categories); }
   void menuCallbackRightNav(engine::Node*) { switchTo(kViewGame); }
 
-  // Buying. A collection is charged once, and only if it can be stored as bought.
+  // Buying. A collection is charged once, and only if it can be stored as bought; one that the file holds as bought,
+  // whatever this screen was told, is never charged or offered.
   void ClickBuySublevel();
   void PerformUnlockingOperations();  // the lock badges burst one after the other
   static void onShowUnlockExp(engine::Node* priceTag);
@@ -48,6 +49,7 @@ class ChildlevelView : public ThumbnailView {
   virtual bool isForSale() const { return !model_.GetBoughtSublevel(); }
   virtual void celebratePurchase();
   void offerCollection();
+  bool followBoughtMark();  // true when bought
   bool payForCollection();
 
   ChildlevelController controller_{*this, model_};

@@ -5,10 +5,13 @@
 #include "core/services/AudioManager.h"
 #include "core/services/GlobalSettingManager.h"
 #include "core/services/ProcessingManager.h"
+#include "database/LocalDBHelper.h"
 #include "economy/AdManager.h"
 #include "economy/BannerAdManager.h"
 #include "economy/EconomyManager.h"
 #include "engine/audio/Audio.h"
+#include "support/Database.h"
+#include "support/FaultyDisk.h"
 #include "support/Heard.h"
 #include "support/Installation.h"
 
@@ -164,6 +167,60 @@ TEST_F(Ads, EveryGrantIsCreditedAndLabelledWithItsSource) {
   EXPECT_THAT(game.jvm.analytics(),
               ElementsAre("Init|player", "LogEarnedIAP|AdsTapjoy|Hints|1|0", "LogEarnedIAP|AdsTapResearch|Hints|2|0",
                           "LogEarnedIAP|AdsPollfish|Hints|3|0", "LogEarnedIAP||Hints|4|0"));
+}
+
+// A video's reward that the file cannot take waits in the queue, told once, behind which a later one waits too. Both
+// are credited once, in the file and on screen, when the disk has room again; a try whose commit failed but reached
+// the file counts as that once.
+TEST_F(Ads, AVideoRewardThatCannotBeStoredWaitsAndIsCreditedOnce) {
+  struct Case {
+    const char* name;
+    void (support::FaultyDisk::*fill)();
+    int creditedWhileFull;
+  } cases[] = {
+      {"nothing reaches the file", &support::FaultyDisk::fillUp, 0},
+      {"the commit reaches the file", &support::FaultyDisk::fillUpAtNextSync, 1},
+  };
+  runCommands();
+  LocalDBHelper& helper = *LocalDBHelper::getInstance();
+  int told = 0;
+  helper.TellFailuresWith([&] { ++told; });
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const int before = hints();
+    told = 0;
+    support::Heard<EventEconomyChanged> changes;
+    const auto credits = [&] {
+      std::vector<std::string> told;
+      for (const EventEconomyChanged& change : changes) {
+        if (change.nReason == kReasonGrant) told.push_back(change.strMessage);
+      }
+      return told;
+    };
+    support::FaultyDisk disk;
+    helper.CloseDBConnection();                         // so that the next one opens on this disk
+    support::sql("UPDATE UserData SET Hints = Hints");  // and the next sync is a commit's, not a new log's
+    (disk.*each.fill)();
+
+    ads->OnGrantEarnedCurrency2(1, 0);
+    ads->OnGrantEarnedCurrency2(2, 0);
+    for (int drain = 0; drain < 3; ++drain) runCommands();
+    EXPECT_EQ(hints(), before + each.creditedWhileFull);
+    EXPECT_EQ(std::stoi(support::sql("SELECT Hints FROM UserData")), before + each.creditedWhileFull);
+    EXPECT_EQ(credits().size(), each.creditedWhileFull);
+    EXPECT_EQ(changes.size(), 2u * each.creditedWhileFull) << "the screens hear of a balance found in the file";
+    EXPECT_EQ(told, 1 + each.creditedWhileFull) << "once for each reward that failed, at its first try";
+    EXPECT_TRUE(ProcessingManager::getInstance()->AreCommandsAvailable());
+
+    disk.makeRoom();
+    for (int drain = 0; drain < 3; ++drain) runCommands();
+    EXPECT_EQ(hints(), before + 3);
+    EXPECT_EQ(std::stoi(support::sql("SELECT Hints FROM UserData")), before + 3);
+    EXPECT_THAT(credits(), ElementsAre("1 Hints have been credited", "2 Hints have been credited"));
+    EXPECT_FALSE(ProcessingManager::getInstance()->AreCommandsAvailable());
+    EXPECT_EQ(told, 1 + each.creditedWhileFull);
+    helper.CloseDBConnection();
+  }
 }
 
 TEST_F(Ads, TheDesktopHasNoBanner) {

@@ -1,4 +1,6 @@
+#include "database/LocalDBHelper.h"
 #include "gameplay/Playing.h"
+#include "support/FaultyDisk.h"
 
 namespace {
 
@@ -57,6 +59,31 @@ TEST_F(SavedGame, MovesThatCannotBeStoredAreToldAndStoredWithTheNextOne) {
   leaveAndContinue();
   EXPECT_EQ(placeOf({0, 0}), kLocked);
   EXPECT_EQ(placeOf({1, 1}), kLoose);
+}
+
+// A group lock whose commit fails stays on the board, is told, and is stored with the next move that can be.
+TEST_F(SavedGame, AGroupLockThatCannotBeStoredIsToldAndStoredWithTheNextMove) {
+  player.startPuzzle();
+  table.dropOnBoard({1, 0}, {300, 300});
+  table.dropOnBoard({2, 0}, {440, 301});
+  ASSERT_EQ(placeOf({2, 0}), kGrouped);
+  support::FaultyDisk disk;
+  LocalDBHelper::getInstance()->CloseDBConnection();  // so that the next one opens on this disk
+  disk.fillUp();
+
+  table.dropOnBoard({1, 0}, home({1, 0}));
+  EXPECT_EQ(placeOf({1, 0}), kLocked);
+  EXPECT_EQ(placeOf({2, 0}), kLocked);
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  disk.makeRoom();
+  EXPECT_NE(savedCell({2, 0}), "1");
+
+  table.dropOnBoard({3, 3}, {500, 200});
+  EXPECT_EQ(savedCell({1, 0}), "1");
+  EXPECT_EQ(savedCell({2, 0}), "1");
+  leaveAndContinue();
+  EXPECT_EQ(placeOf({1, 0}), kLocked);
+  EXPECT_EQ(placeOf({2, 0}), kLocked);
 }
 
 TEST_F(SavedGame, ItsGroupsAreRenumberedAndStoredAgain) {

@@ -1,9 +1,11 @@
 #include "Fixture.h"
 #include "core/services/GlobalSettingManager.h"
+#include "database/LocalDBHelper.h"
 #include "economy/QuestManager.h"
 #include "engine/scene/Screen.h"
 #include "engine/widgets/Slider.h"
 #include "popups/QuestTile.h"
+#include "support/FaultyDisk.h"
 
 namespace {
 
@@ -55,6 +57,50 @@ TEST_F(QuestScreen, AQuestIsAdvancedClaimedOnceAndRenewed) {
   EXPECT_EQ(takeAnalytics(), (Lines{"LogEventOneParam|event_quest_reward_claim|claim|7",
                                     "LogEventOneParam|event_quest_reward_coins|Coins|110",
                                     "LogEventOneParam|event_quest_reward_hints|Hints|3"}));
+}
+
+// Nothing flies in for a claim that the file refuses; the quest waits to be claimed, and then pays once.
+TEST_F(QuestScreen, AClaimThatCannotBeStoredShowsNoRewardsAndSaysSo) {
+  advance(kQuestDaysInARow, 3);
+  scrollToTheEnd();
+  const std::string stored = support::sql("SELECT * FROM Quest");
+  support::sql("CREATE TRIGGER Refuse BEFORE UPDATE ON Quest BEGIN SELECT RAISE(ABORT, 'full'); END");
+  player.tapText("Claim!");
+  player.wait(0.5f);
+
+  EXPECT_FALSE(player.isOpen(kViewClaimRewardPopup));
+  EXPECT_EQ(player.screen(), kViewQuest);
+  EXPECT_TRUE(player.images("RewardShine.png").empty());
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  EXPECT_EQ(balances(), before);
+  EXPECT_EQ(support::sql("SELECT * FROM Quest"), stored);
+  EXPECT_TRUE(player.sees("Claim!"));
+
+  support::sql("DROP TRIGGER Refuse");
+  scrollToTheEnd();
+  player.tapText("Claim!");
+  player.wait(8);
+  EXPECT_EQ(balances().coins, before.coins + 110);
+  EXPECT_EQ(support::sql("SELECT iteration FROM Quest WHERE Id = 7"), "2");
+}
+
+// A claim whose commit failed but reached the file has been paid: it is shown so, and cannot be claimed again.
+TEST_F(QuestScreen, AClaimThatFailedButReachedTheFileIsPaidOnce) {
+  advance(kQuestDaysInARow, 3);
+  scrollToTheEnd();
+  support::FaultyDisk disk;
+  LocalDBHelper::getInstance()->CloseDBConnection();  // so that the next one opens on this disk
+  support::sql("UPDATE UserData SET Coins = Coins");  // and the next sync is a commit's, not a new log's
+  disk.fillUpAtNextSync();
+  player.tapText("Claim!");
+  player.wait(8);
+  disk.makeRoom();
+
+  EXPECT_EQ(balances().coins, before.coins + 110);
+  EXPECT_TRUE(player.sees(std::to_string(before.coins + 110)));
+  EXPECT_EQ(player.screen(), kViewQuest);
+  EXPECT_FALSE(player.sees("Claim!"));
+  EXPECT_EQ(support::sql("SELECT progress, target, iteration FROM Quest WHERE Id = 7"), "0|5|2");
 }
 
 TEST_F(QuestScreen, TappingTheBoxBeforeItOpensItselfStillClaimsOnce) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "database/LocalDBHelper.h"
 #include "economy/EconomyManager.h"
 #include "support/Database.h"
+#include "support/FaultyDisk.h"
 #include "support/LibraryScreens.h"
 
 using namespace support;
@@ -114,6 +116,49 @@ TEST_F(Buying, APurchaseThatCannotBeStoredTakesNoCoinsAndSaysSo) {
   EXPECT_EQ(locks(), 4u);
   openPrompt();
   EXPECT_TRUE(player.isOpen(kViewPromptBuyPopup));
+}
+
+// A purchase whose commit failed but reached the file was paid for, and is shown so: a second tap charges nothing.
+TEST_F(Buying, OneThatFailedButReachedTheFileIsShownBoughtAndNotPaidAgain) {
+  const int before = coins();
+  support::FaultyDisk disk;
+  LocalDBHelper::getInstance()->CloseDBConnection();  // so that the next one opens on this disk
+  sql("UPDATE UserData SET Coins = Coins");           // and the next sync is a commit's, not a new log's
+  disk.fillUpAtNextSync();
+
+  player.tap(unlockButton());
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  player.wait(2);
+  disk.makeRoom();
+
+  EXPECT_TRUE(bought());
+  EXPECT_EQ(coins(), before - kCost);
+  EXPECT_TRUE(player.sees(std::to_string(before - kCost)));
+  EXPECT_EQ(locks(), 0u);
+  openPrompt();
+  EXPECT_FALSE(player.isOpen(kViewPromptBuyPopup));
+  EXPECT_EQ(coins(), before - kCost);
+}
+
+// The file holds it as bought, though the screen was shown it for sale: neither the prompt nor a tap on it charges.
+TEST_F(Buying, OneThatTheFileHoldsAsBoughtIsNeverChargedNorOffered) {
+  const int before = coins();
+  const auto buyInTheFile = [] { sql("UPDATE Sublevel SET Bought = 1 WHERE Name = 'High Country'"); };
+  buyInTheFile();
+  player.tap(unlockButton());
+  player.wait(1);
+  EXPECT_EQ(coins(), before);
+  EXPECT_EQ(locks(), 0u);
+
+  player.tapImage("BackButton.png");
+  sql("UPDATE Sublevel SET Bought = 0 WHERE Name = 'High Country'");
+  waitForThumbnails(player);
+  tapTile(player, "High Country");
+  buyInTheFile();
+  openPrompt();
+  EXPECT_FALSE(player.isOpen(kViewPromptBuyPopup));
+  EXPECT_EQ(player.screen(), kViewGameOptions);
+  EXPECT_EQ(coins(), before);
 }
 
 TEST_F(Buying, ClosingThePromptBuysNothing) {

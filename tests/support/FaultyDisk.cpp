@@ -42,6 +42,7 @@ struct Disk {
   long at = 0;
   long operations = 0;
   bool failed = false;
+  bool fullAtNextSync = false;
   std::map<std::string, Undo> undos;  // by path
 };
 
@@ -106,6 +107,10 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
 }
 
 int sync(sqlite3_file* file, int flags) {
+  if (std::exchange(disk->fullAtNextSync, false)) {
+    disk->fault = FaultyDisk::kFull;
+    disk->at = disk->operations + 1;
+  }
   if (strikes()) return SQLITE_IOERR_FSYNC;
   const int status = realMethods(file).xSync(realOf(file), flags);
   if (Undo* undo = reinterpret_cast<File*>(file)->undo; undo && status == SQLITE_OK) *undo = {};
@@ -188,6 +193,7 @@ FaultyDisk::FaultyDisk(Fault fault, long at) {
   disk->at = at;
   disk->operations = 0;
   disk->failed = false;
+  disk->fullAtNextSync = false;
   disk->undos.clear();
   database::useFileSystem(&disk->vfs);
 }
@@ -200,5 +206,17 @@ FaultyDisk::~FaultyDisk() {
 long FaultyDisk::operations() const { return disk->operations; }
 
 bool FaultyDisk::hasFailed() const { return disk->failed; }
+
+void FaultyDisk::fillUp() {
+  disk->fault = kFull;
+  disk->at = disk->operations + 1;
+}
+
+void FaultyDisk::fillUpAtNextSync() { disk->fullAtNextSync = true; }
+
+void FaultyDisk::makeRoom() {
+  disk->fault = kNone;
+  disk->fullAtNextSync = false;
+}
 
 }  // namespace support

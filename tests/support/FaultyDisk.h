@@ -22,6 +22,13 @@ class FaultyDisk {
 
   long operations() const;  // writes and syncs so far
   bool hasFailed() const;
+
+  // The disk fills up: from the next write or sync on, every one is refused.
+  void fillUp();
+  // The same from the next sync on, so that the commit which that sync ends is written but reported as failed.
+  void fillUpAtNextSync();
+  // Room again: nothing more is refused, on the connections opened since as on those opened before.
+  void makeRoom();
 };
 
 }  // namespace support

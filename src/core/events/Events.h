@@ -152,6 +152,7 @@ enum _enumReasonEconomyChanged : int {
   kReasonReferReward = 5,
   kReasonQuestRewards = 6,
   kReasonCollectionUnlocked = 8,
+  kReasonFoundInFile = 9,  // a failed action was in the file all the same; no toast follows, and the texts are empty
 };
 
 // A balance has changed and is stored. The texts are those of the toast that follows.

@@ -4,10 +4,14 @@ void ProcessingManager::AddCommand(std::unique_ptr<IBaseCommand> command) { lstC
 
 bool ProcessingManager::ProcessCommands() {
   const bool any = AreCommandsAvailable();
+  std::list<std::unique_ptr<IBaseCommand>> waiting;
   while (AreCommandsAvailable()) {
-    const auto command = std::move(lstCommands.front());
+    auto command = std::move(lstCommands.front());
     lstCommands.pop_front();
-    if (command) command->Execute();
+    if (!command) continue;
+    command->Execute();
+    if (command->staysQueued()) waiting.push_back(std::move(command));
   }
+  lstCommands.splice(lstCommands.begin(), waiting);
   return any;
 }

@@ -10,6 +10,8 @@ class IBaseCommand {
  public:
   virtual ~IBaseCommand() = default;
   virtual bool Execute() = 0;  // the queue ignores the answer
+  // Asked after Execute: true keeps the command queued, in its place, to run again at the next drain.
+  virtual bool staysQueued() const { return false; }
 };
 
 // The queue of commands. ProcessingView drains it every five seconds.
@@ -20,7 +22,8 @@ class ProcessingManager : Singleton<ProcessingManager> {
   void AddCommand(std::unique_ptr<IBaseCommand> command);
   bool AreCommandsAvailable() const { return !lstCommands.empty(); }
 
-  // Runs each command once, in order, those queued meanwhile included. False when there was none.
+  // Runs each command once, in order, those queued meanwhile included. Those that stay queued wait, ahead of any
+  // queued later, for the next drain. False when there was none.
   bool ProcessCommands();
 
  private:

@@ -1,6 +1,7 @@
 #include "core/services/PropertyManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "database/LocalDBManager.h"
 
@@ -57,4 +58,15 @@ bool PropertyManager::SetNotificationPopupShown() {
   return LocalDBManager::getInstance()->storeHarmless("nothing reads the mark of the notification popup", [this] {
     return SetProperty(kGameRow, kNotificationPopupCell, kAccepted);
   });
+}
+
+bool PropertyManager::GetLastRewardSerial(long long& serial) {
+  std::string cell;
+  if (!GetProperty(kGameRow, kRewardSerialCell, cell)) return false;
+  serial = std::strtoll(cell.c_str(), nullptr, 10);
+  return true;
+}
+
+bool PropertyManager::SetLastRewardSerial(long long serial) {
+  return SetProperty(kGameRow, kRewardSerialCell, std::to_string(serial));
 }

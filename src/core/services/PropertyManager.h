@@ -11,8 +11,15 @@
 class PropertyManager : Singleton<PropertyManager> {
  public:
   static constexpr int kGameRow = 1;
-  // Cell 4 holds "1" once the notice of the terms has been accepted, and is empty until then.
-  enum GameCell { kAdNetworksCell = 1, kRatingCell = 2, kNotificationPopupCell = 3, kConsentCell = 4 };
+  // Cell 4 holds "1" once the notice of the terms has been accepted, and is empty until then. Cell 5 holds the serial
+  // of the last queued reward that was credited, and is empty before the first.
+  enum GameCell {
+    kAdNetworksCell = 1,
+    kRatingCell = 2,
+    kNotificationPopupCell = 3,
+    kConsentCell = 4,
+    kRewardSerialCell = 5
+  };
 
   using AdNetworkFlags = std::array<std::int8_t, 10>;
 
@@ -32,6 +39,10 @@ class PropertyManager : Singleton<PropertyManager> {
   bool IsConsentAccepted();
   bool SetConsentAccepted();
   bool SetNotificationPopupShown();
+
+  // False, with `serial` as it was, when the cell cannot be read; an empty cell reads as 0.
+  bool GetLastRewardSerial(long long& serial);
+  bool SetLastRewardSerial(long long serial);
 
  private:
   friend Singleton;
