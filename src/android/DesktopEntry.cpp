@@ -1,5 +1,7 @@
 // Where the desktop host's launcher hands its main thread to the game.
 
+#include <cstdio>
+
 #include "core/GameApplication.h"
 #include "engine/jni/Jni.h"
 #include "engine/system/Files.h"
@@ -14,6 +16,8 @@ namespace {
 std::string play() {
   GameApplication game;
   if (!app::launch(game)) return window::lastError();
+  if (const std::string fitted = window::fittedSize(); !fitted.empty())
+    std::fprintf(stderr, "tarnwhistle: %s\n", fitted.c_str());
   app::runLoop();
   return "";
 }

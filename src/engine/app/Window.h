@@ -17,7 +17,8 @@ struct Attributes {
   int samples = 0;
 };
 
-// Both are for the time before the window is opened. With no size asked for it is 9:16 and fits the display.
+// Both are for the time before the window is opened. With no size asked for it is 9:16 and fits the display; a size
+// that is larger than the display is made to fit it in the same way, keeping its shape.
 void setAttributes(const Attributes& attributes);
 void setPreferredSize(Size pixels);
 
@@ -25,6 +26,7 @@ void setPreferredSize(Size pixels);
 bool open(const std::string& title);
 bool isOpen();
 std::string lastError();
+std::string fittedSize();  // in one line, how open changed the size asked for; empty when it did not
 
 // On a dense display the window system counts in points that are larger than the frame's pixels.
 Vec2 toPixel(Vec2 point);
