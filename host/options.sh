@@ -10,7 +10,7 @@ Installs what is missing, builds Tarn Whistle and starts it.
                      than the display is made to fit it, keeping its shape
   --data-dir DIR     where progress, downloads and the log are kept (default: $XDG_DATA_HOME/tarnwhistle,
                      which is usually ~/.local/share/tarnwhistle)
-  --offline          tell the game that there is no network
+  --offline          play a device without a network: the game is told so, and every download fails
   --content-url URL  fetch the pictures from this server (default: serve build/content/ on this machine)
   --help             show this text
 

@@ -4,6 +4,7 @@
 
 #include "core/GameApplication.h"
 #include "engine/jni/Jni.h"
+#include "engine/net/Http.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "online/ServerAddresses.h"
@@ -26,11 +27,12 @@ std::string play() {
 
 extern "C" JNIEXPORT jstring Java_com_morvantic_host_Launcher_runGame(JNIEnv* env, jclass, jstring assetFolder,
                                                                       jstring dataFolder, jstring contentUrl,
-                                                                      jint width, jint height) {
+                                                                      jint width, jint height, jboolean offline) {
   files::setAssetFolder(jni::toText(env, assetFolder));
   files::setWritableFolder(jni::toText(env, dataFolder));
   openLog(files::writableFolder() + "game.log");
   ServerAddresses::pointAllAt(jni::toText(env, contentUrl));
+  http::setOffline(offline);
   if (width > 0 && height > 0) window::setPreferredSize({static_cast<float>(width), static_cast<float>(height)});
   return jni::toJava(env, play()).release();
 }
