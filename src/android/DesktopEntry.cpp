@@ -33,6 +33,6 @@ extern "C" JNIEXPORT jstring Java_com_morvantic_host_Launcher_runGame(JNIEnv* en
   openLog(files::writableFolder() + "game.log");
   ServerAddresses::pointAllAt(jni::toText(env, contentUrl));
   http::setOffline(offline);
-  if (width > 0 && height > 0) window::setPreferredSize({static_cast<float>(width), static_cast<float>(height)});
+  if (width > 0 && height > 0) window::setPreferredSize({static_cast<float>(width), static_cast<float>(height)}, true);
   return jni::toJava(env, play()).release();
 }

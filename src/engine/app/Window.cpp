@@ -25,6 +25,7 @@ constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
 SDL_Window* handle = nullptr;
 Attributes wanted;
 Size preferredSize;
+bool fitsDisplay = false;
 std::string error;
 std::string fitting;
 std::optional<Renderer::Look> shown;
@@ -75,11 +76,12 @@ SDL_Rect usableDisplay() {
   return display;
 }
 
-// What was asked for, unless it is larger than the display: then as large as the window that nobody asked for.
+// What was asked for, unless it is to fit the display and does not: then as large as the window that nobody asked for.
 SDL_Point initialSize() {
   const SDL_Rect display = usableDisplay();
   const auto [width, height] = preferredSize;
-  if (width > 0 && width <= static_cast<float>(display.w) && height <= static_cast<float>(display.h)) {
+  const bool fits = width <= static_cast<float>(display.w) && height <= static_cast<float>(display.h);
+  if (width > 0 && (fits || !fitsDisplay)) {
     return {static_cast<int>(width), static_cast<int>(height)};
   }
   if (width <= 0) {
@@ -105,7 +107,10 @@ void followFrameSize() {
 }  // namespace
 
 void setAttributes(const Attributes& attributes) { wanted = attributes; }
-void setPreferredSize(Size pixels) { preferredSize = pixels; }
+void setPreferredSize(Size pixels, bool fitDisplay) {
+  preferredSize = pixels;
+  fitsDisplay = fitDisplay;
+}
 
 bool open(const std::string& title) {
   if (handle) return true;

@@ -17,10 +17,10 @@ struct Attributes {
   int samples = 0;
 };
 
-// Both are for the time before the window is opened. With no size asked for it is 9:16 and fits the display; a size
-// that is larger than the display is made to fit it in the same way, keeping its shape.
+// Both are for the time before the window is opened. With no size asked for it is 9:16 and fits the display. With
+// `fitDisplay`, a size that is larger than the display is made to fit it in the same way, keeping its shape.
 void setAttributes(const Attributes& attributes);
-void setPreferredSize(Size pixels);
+void setPreferredSize(Size pixels, bool fitDisplay = false);
 
 // Sets the screen's frame size. When it fails, lastError says why in one line.
 bool open(const std::string& title);
