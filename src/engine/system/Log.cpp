@@ -26,8 +26,9 @@ class LogFile {
 
   void add(const std::string& line) {
     if (descriptor_ < 0) return;
-    const std::string gap = dropped_ > 0 ? format("(lines that could not be written: %ld)\n", dropped_) : "";
-    dropped_ = append(gap + line) ? 0 : dropped_ + 1;
+    const bool written =
+        dropped_ == 0 ? append(line) : append(format("(lines that could not be written: %ld)\n", dropped_) + line);
+    dropped_ = written ? 0 : dropped_ + 1;
   }
 
   std::mutex mutex;
