@@ -6,10 +6,11 @@ Usage: ./run [--size WxH] [--data-dir DIR] [--offline] [--content-url URL]
 
 Installs what is missing, builds Tarn Whistle and starts it.
 
-  --size WxH         size of the window in pixels (default: 9:16, as large as fits the display)
+  --size WxH         size of the window in pixels (default: 9:16, as large as fits the display); a size larger
+                     than the display is made to fit it, keeping its shape
   --data-dir DIR     where progress, downloads and the log are kept (default: $XDG_DATA_HOME/tarnwhistle,
                      which is usually ~/.local/share/tarnwhistle)
-  --offline          tell the game that there is no network
+  --offline          play a device without a network: the game is told so, and every download fails
   --content-url URL  fetch the pictures from this server (default: serve build/content/ on this machine)
   --help             show this text
 

@@ -1,7 +1,10 @@
 // Where the desktop host's launcher hands its main thread to the game.
 
+#include <cstdio>
+
 #include "core/GameApplication.h"
 #include "engine/jni/Jni.h"
+#include "engine/net/Http.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "online/ServerAddresses.h"
@@ -14,6 +17,8 @@ namespace {
 std::string play() {
   GameApplication game;
   if (!app::launch(game)) return window::lastError();
+  if (const std::string fitted = window::fittedSize(); !fitted.empty())
+    std::fprintf(stderr, "tarnwhistle: %s\n", fitted.c_str());
   app::runLoop();
   return "";
 }
@@ -22,11 +27,12 @@ std::string play() {
 
 extern "C" JNIEXPORT jstring Java_com_morvantic_host_Launcher_runGame(JNIEnv* env, jclass, jstring assetFolder,
                                                                       jstring dataFolder, jstring contentUrl,
-                                                                      jint width, jint height) {
+                                                                      jint width, jint height, jboolean offline) {
   files::setAssetFolder(jni::toText(env, assetFolder));
   files::setWritableFolder(jni::toText(env, dataFolder));
   openLog(files::writableFolder() + "game.log");
   ServerAddresses::pointAllAt(jni::toText(env, contentUrl));
-  if (width > 0 && height > 0) window::setPreferredSize({static_cast<float>(width), static_cast<float>(height)});
+  http::setOffline(offline);
+  if (width > 0 && height > 0) window::setPreferredSize({static_cast<float>(width), static_cast<float>(height)}, true);
   return jni::toJava(env, play()).release();
 }

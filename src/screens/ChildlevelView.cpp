@@ -47,7 +47,7 @@ void ChildlevelView::AddImagePlayRatingData(Sprite& priceTag, const _ChildlevelD
 }
 
 void ChildlevelView::menuCallbackOnSelectChildLevel(Node* tile) {
-  if (!isReady(tile)) return;
+  if (!isReady(tile)) return askAgainIfMissing(tile);
   if (isForSale() && !followBoughtMark()) return offerCollection();
 
   const _ChildlevelData picked = picture(tile->userData());

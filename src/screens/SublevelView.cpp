@@ -42,7 +42,7 @@ void SublevelView::AddImageCostData(Sprite* priceTag, const _SublevelData& colle
 }
 
 void SublevelView::menuCallbackOnSelectImage(Node* tile) {
-  if (!isReady(tile)) return;
+  if (!isReady(tile)) return askAgainIfMissing(tile);
   const _SublevelData picked = collection(tile->userData());
   if (picked.sublevelId == 0) return;
   ResetData();

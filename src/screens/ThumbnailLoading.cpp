@@ -1,5 +1,7 @@
 // The steps in which a ThumbnailView gets its thumbnails.
 
+#include "core/services/GlobalSettingManager.h"
+#include "core/services/LanguageManager.h"
 #include "engine/system/Files.h"
 #include "engine/system/Format.h"
 #include "engine/system/Log.h"
@@ -18,6 +20,7 @@ constexpr char kNext[] = "OnScheduleLoadingChildImages";
 constexpr char kVisit[] = "OnScheduleLoadOneChildImages";
 constexpr char kCheck[] = "OnScheduleCheckUpdateChildImage";
 constexpr char kUpdate[] = "OnScheduleUpdateChildImage";
+constexpr char kPatience[] = "archive patience";
 
 }  // namespace
 
@@ -30,7 +33,7 @@ void ThumbnailView::ResetData() {
 
 void ThumbnailView::startLoading() {
   // A step left over from the last build would take this one for its own.
-  for (const char* step : {kVisit, kCheck, kUpdate}) cancelTimer(step);
+  for (const char* step : {kVisit, kCheck, kUpdate, kPatience}) cancelTimer(step);
   bFetchRequested = false;
   bStartLoadingImages = true;
   if (kind_.logsStart) log("In LoadDataInUI() method before scheduling %s::%s", kind_.className, kNext);
@@ -79,22 +82,57 @@ void ThumbnailView::requestArchive(const Source& source) {
 
   bWaitingForFetch = bFetchRequested = true;
   strAwaitedArchive = archive;
+  // A server that stays silent would use up all its attempts long after the player's patience.
+  after(kArchivePatience, kPatience, [this, archive] { giveUp(archive, Want::kNetwork); });
   NetworkServer::FetchImageData(source.downloadId, archive, files::writableFolder() + archive, true, this, false, true,
                                 nullptr);
 }
 
 void ThumbnailView::Callback(BaseNetworkOp* operation, const void*) {
   const FetchImageOp* download = FetchImageOp::from(operation);
-  if (!download || !download->Succeeded(kOpFetchImage) || !download->GetFileOperationsSucess()) return;
+  if (!download) return;
+  if (!download->Succeeded(kOpFetchImage)) return giveUp(download->strImageFetchURL, Want::kNetwork);
+  if (!download->GetFileOperationsSucess()) return giveUp(download->strImageFetchURL, Want::kRoom);
   recordArrival(download->nId);
   if (!bStartLoadingImages) return;
 
   // It may be one that an earlier visit asked for.
-  if (download->strImageFetchURL == strAwaitedArchive) strAwaitedArchive.clear();
+  if (download->strImageFetchURL == strAwaitedArchive) {
+    strAwaitedArchive.clear();
+    cancelTimer(kPatience);
+  }
   if (kind_.logsArrival) {
     log("In %s::Callback strImageFetchURL = %s", kind_.className, download->strImageFetchURL.c_str());
   }
   for (const auto& [row, holder] : mapImageHolders) lstLoadImages.push_back(row);
+  placeSoon();  // the update step may have ended when the archive was given up on
+}
+
+void ThumbnailView::placeSoon() {
+  if (!hasTimer(kUpdate)) schedule(0, kUpdate, &ThumbnailView::OnScheduleUpdateChildImage);
+}
+
+void ThumbnailView::OnAbandoned(BaseNetworkOp* operation, const void*) {
+  if (const FetchImageOp* download = FetchImageOp::from(operation)) giveUp(download->strImageFetchURL, Want::kNetwork);
+}
+
+void ThumbnailView::giveUp(const std::string& archive, Want want) {
+  if (archive.empty() || archive != strAwaitedArchive) return;
+  log("%s gives up on the thumbnails of %s", kind_.className, archive.c_str());
+  strAwaitedArchive.clear();
+  cancelTimer(kPatience);
+  markMissing();
+  const char* why = want == Want::kRoom ? "det_nothumbs_room" : "det_nothumbs_network";
+  GlobalSettingManager::getInstance()->ShowToastMessage(localized("head_nothumbs"), localized(why));
+}
+
+void ThumbnailView::askAgainIfMissing(const engine::Node* tile) {
+  if (!tile || !hasTile(tile->userData()) || !isMarked(tile->userData())) return;
+  const Source source = sourceOf(tile->userData());
+  if (kind_.archiveRule(source.fetchURL).empty()) return;  // nothing to ask for
+  spinAgain();
+  requestArchive(source);
+  placeSoon();
 }
 
 void ThumbnailView::OnScheduleCheckUpdateChildImage() {
@@ -111,8 +149,8 @@ void ThumbnailView::OnScheduleUpdateChildImage() {
   trace(kUpdate);
   if (bStartLoadingImages) {
     placeArrivals();
-    // The counts know nothing of thumbnails that were downloaded once and have gone since.
-    if (nCurrRecvFetchImgCount < nTotalFetchImgCount || !strAwaitedArchive.empty()) {
+    // Only an archive that is awaited can bring more: its callback starts the step again if it comes late.
+    if (!strAwaitedArchive.empty()) {
       trace(kUpdate, " loc 6 nCurrRecvFetchImgCount=%d, nTotalFetchImgCount=%d", nCurrRecvFetchImgCount,
             nTotalFetchImgCount);
       schedule(kPause, kUpdate, &ThumbnailView::OnScheduleUpdateChildImage);

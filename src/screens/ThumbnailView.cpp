@@ -6,6 +6,24 @@
 
 using namespace engine;
 
+namespace {
+
+void spin(Node& holder) {
+  holder.removeChild(tile::kTagMissingMark);
+  Node* spinner = holder.child(tile::kTagSpinner);
+  spinner->setVisible(true);
+  spinner->stopActions();
+  spinner->run(act::forever(act::rotateBy(0.1f, 30)));
+}
+
+void stopSpinning(Node& holder) {
+  Node* spinner = holder.child(tile::kTagSpinner);
+  spinner->stopActions();
+  spinner->setVisible(false);
+}
+
+}  // namespace
+
 void ThumbnailView::LoadDataInUI() {
   ResetData();
   Menu::Items tiles;
@@ -23,8 +41,8 @@ void ThumbnailView::UnLoadUITasks() {
 Ref<MenuItem> ThumbnailView::makeTile(int row) {
   const auto holder = mapImageHolders[row] = Sprite::create(tile::kPictureHolder);
   holder->setUserData(row);
-  holder->add(Sprite::create("LoadProgress.png"), {.at = holder->size().centre(), .tag = tile::kTagSpinner})
-      ->run(act::forever(act::rotateBy(0.1f, 30)));
+  holder->add(Sprite::create("LoadProgress.png"), {.at = holder->size().centre(), .tag = tile::kTagSpinner});
+  spin(*holder);
   if (sourceOf(row).icon.empty()) ++nTotalFetchImgCount;
 
   const auto item = ui::button(holder, std::bind_front(&ThumbnailView::onTileTapped, this));
@@ -39,12 +57,33 @@ bool ThumbnailView::place(int row, const std::string& path) {
   if (path.empty() || !files::exists(file)) return false;
 
   Sprite& holder = *mapImageHolders.at(row);
-  Node* spinner = holder.child(tile::kTagSpinner);
-  spinner->stopActions();
-  spinner->setVisible(false);
+  stopSpinning(holder);
+  holder.removeChild(tile::kTagMissingMark);
   tile::setThumbnail(holder, file, kind_.thumbnailTag);
   fillPriceTag(tile::setPriceTag(holder, 1), row);
   return true;
+}
+
+void ThumbnailView::markMissing() {
+  for (const auto& [row, holder] : mapImageHolders) {
+    if (!isMissing(row) || isMarked(row)) continue;
+    stopSpinning(*holder);
+    holder->add(Sprite::create("ThumbnailRetry.png"), {.at = holder->size().centre(), .tag = tile::kTagMissingMark});
+  }
+}
+
+bool ThumbnailView::isMarked(int row) const { return mapImageHolders.at(row)->child(tile::kTagMissingMark); }
+
+void ThumbnailView::spinAgain() {
+  for (const auto& [row, holder] : mapImageHolders) {
+    if (isMarked(row)) spin(*holder);
+  }
+}
+
+bool ThumbnailView::isMissing(int row) {
+  const std::string& icon = sourceOf(row).icon;
+  return !mapImageHolders.at(row)->child(kind_.thumbnailTag) &&
+         (icon.empty() || !files::exists(files::writableFolder() + icon));
 }
 
 bool ThumbnailView::isReady(const Node* tile) {

@@ -9,7 +9,10 @@
 
 // A list whose tiles start with a spinner and get their thumbnails step by step, so that opening it takes no time.
 // One tile is visited every 0.2 s. The first whose thumbnail is not on the device asks for its archive, at most one for
-// each build of the grid, and a step that polls every 0.1 s places what has arrived.
+// each build of the grid, and a step that polls every 0.1 s places what has arrived. An archive that cannot be had (no
+// answer within kArchivePatience, a damaged one, no room for it) ends the spinners of the tiles that wait for it, with
+// a mark in their place, and the player is told once. The next build asks again, and so does a screen's tap on a marked
+// tile where the tap would otherwise do nothing.
 class ThumbnailView : public ListView, public IRequestCallBack {
  public:
   void LoadDataInUI() override;
@@ -21,6 +24,9 @@ class ThumbnailView : public ListView, public IRequestCallBack {
   void OnScheduleCheckUpdateChildImage();
   void OnScheduleUpdateChildImage();
   void Callback(BaseNetworkOp* operation, const void* context) override;
+  void OnAbandoned(BaseNetworkOp* operation, const void* context) override;
+
+  static constexpr float kArchivePatience = 20;  // seconds
 
  protected:
   // What one screen does differently from the next.
@@ -50,7 +56,8 @@ class ThumbnailView : public ListView, public IRequestCallBack {
   virtual void onTileTapped(engine::Node* tile) = 0;                  // its user data is its row
 
   bool hasTile(int row) { return mapImageHolders.contains(row) && row < rowCount(); }
-  bool isReady(const engine::Node* tile);  // shows its thumbnail and is not locked
+  bool isReady(const engine::Node* tile);            // shows its thumbnail and is not locked
+  void askAgainIfMissing(const engine::Node* tile);  // when the tile carries the mark of a missing thumbnail
 
   std::map<int, engine::Ref<engine::Sprite>> mapImageHolders;  // by row
 
@@ -62,6 +69,13 @@ class ThumbnailView : public ListView, public IRequestCallBack {
   void visit(int row);
   void requestArchive(const Source& source);
   void placeArrivals();
+  enum class Want { kNetwork, kRoom };
+  void giveUp(const std::string& archive, Want want);  // unless another archive is awaited
+  void markMissing();
+  bool isMarked(int row) const;
+  void spinAgain();         // the marked tiles
+  void placeSoon();         // what has arrived, unless the update step is on its way
+  bool isMissing(int row);  // shows no thumbnail, and will not in this build unless its archive arrives
   bool place(int row, const std::string& path);
   void schedule(float seconds, const char* name, Step step);
   void trace(const char* step) const;

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "core/services/ExtractFilesManager.h"
 #include "engine/system/Files.h"
 #include "support/Folders.h"
+#include "support/NoRoom.h"
 #include "support/Zip.h"
 
 using support::zipOf;
@@ -75,14 +74,12 @@ TEST_F(Unpacking, ADamagedArchiveFailsAndLeavesNoDamagedFile) {
 
 TEST_F(Unpacking, AFullDiskIsAFailure) {
   files::write(archive, zipOf({{"picture", std::string(500, 'x')}}));
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{.rlim_cur = 100, .rlim_max = RLIM_INFINITY};
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  bool unpacked = false;
+  {
+    const support::NoRoomPast full(100);
+    unpacked = ExtractFilesManager::UnzipFiles(archive, folder);
+  }
 
-  const bool unpacked = ExtractFilesManager::UnzipFiles(archive, folder);
-
-  limit.rlim_cur = RLIM_INFINITY;
-  setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_FALSE(unpacked);
   EXPECT_THAT(filesOnDisk(), UnorderedElementsAre());
 }

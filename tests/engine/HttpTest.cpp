@@ -60,6 +60,27 @@ TEST(Http, FollowsRedirectsButNeverToALocalFile) {
   EXPECT_FALSE(fetch({.url = ""}).succeeded);
 }
 
+TEST(Http, OfflineNothingGoesOutAndEveryRequestFailsInALaterPoll) {
+  const HttpServer server({{.body = "here"}});
+  http::setOffline(true);
+  int failures = 0;
+  std::function<void(http::Response&)> tryAgain = [&](const http::Response& response) {
+    failures += !response.succeeded;
+    if (failures < 3) http::send({.url = server.url()}, tryAgain);
+  };
+  http::send({.url = server.url()}, tryAgain);
+  for (int poll = 1; poll <= 3; ++poll) {
+    EXPECT_EQ(failures, poll - 1);
+    http::poll();
+  }
+  EXPECT_EQ(failures, 3);
+  EXPECT_FALSE(http::isBusy());
+
+  http::setOffline(false);
+  EXPECT_TRUE(fetch({.url = server.url()}).succeeded);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST(Http, AServerWithACertificateOfItsOwnMakingIsRefused) {
   const support::TemporaryFolder folder;
   engine::openLog(folder.path() + "log");

@@ -28,9 +28,27 @@ struct Launcher : testing::Test {
     return WEXITSTATUS(status);
   }
 
+  // Under a display of a phone's size, with `script` run as "sh watch COMMAND".
+  int playOnDisplay(const std::string& script, const std::string& options) {
+    engine::files::write(folder.path() + "watch", script);
+    return play("xvfb-run -a -s '-screen 0 720x1280x24' sh watch", options);
+  }
+
+  std::string read(const std::string& file) const { return engine::files::read(folder.path() + file).value_or(""); }
+
   support::TemporaryFolder folder;
   std::string output;
 };
+
+// Starts the game, writes the geometry of its window, once it is up, into the file "window", and leaves the game.
+constexpr char kWatchWindow[] = R"(
+    rm -f data/analytics.txt
+    "$@" & game=$!
+    timeout 60 sh -c 'until grep -qs LogLoginSuccess data/analytics.txt; do sleep 0.05; done'
+    xdotool search --onlyvisible --class tarnwhistle getwindowgeometry > window
+    kill $game; wait $game 2> /dev/null
+    exit 0
+  )";
 
 TEST_F(Launcher, HelpNeedsNoDisplay) {
   EXPECT_EQ(play("", "--offline --help"), 0);
@@ -68,23 +86,40 @@ TEST_F(Launcher, ADisplayThatIsNotThereGivesOneLineToo) {
 
 TEST_F(Launcher, OpensTheGameInAWindowOfTheSizeAskedForSaysNothingAndKeepsItsFolderToItself) {
   if (kSanitized) GTEST_SKIP() << kWhyNotSanitized;
-  engine::files::write(folder.path() + "watch", R"(
+  const int status = playOnDisplay(R"(
     "$@" & game=$!
     timeout 60 sh -c 'until grep -qs LogLoginSuccess "my gäme/analytics.txt"; do sleep 0.05; done'
     xdotool search --onlyvisible --class tarnwhistle getwindowgeometry > window
     timeout 60 "$@" 2> second; echo "status $?" >> second
     kill $game
-  )");
+  )",
+                                   "--size 360x640 --data-dir 'my gäme'");
 
-  EXPECT_EQ(play("xvfb-run -a sh watch", "--size 360x640 --data-dir 'my gäme'"), 0);
-
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(output, "");
-  EXPECT_THAT(engine::files::read(folder.path() + "window").value(), HasSubstr("360x640"));
-  EXPECT_THAT(engine::files::read(folder.path() + "second").value(),
+  EXPECT_THAT(read("window"), HasSubstr("360x640"));
+  EXPECT_THAT(read("second"),
               testing::EndsWith("already running with the data folder " + folder.path() + "my gäme\nstatus 1\n"));
   for (const char* file : {"CDB.db", "device-id", "game.log", "reminders.txt"}) {
     EXPECT_TRUE(engine::files::exists(folder.path() + "my gäme/" + file)) << file;
   }
+}
+
+TEST_F(Launcher, FitsAWindowLargerThanTheDisplayToItAndSaysSoInOneLine) {
+  if (kSanitized) GTEST_SKIP() << kWhyNotSanitized;
+  const struct {
+    std::string size, fitted;
+  } cases[] = {{"9999x9999", "648x648"}, {"720x2560", "324x1152"}, {"1440x1280", "648x576"}};
+  for (const auto& [size, fitted] : cases) {
+    EXPECT_EQ(playOnDisplay(kWatchWindow, "--data-dir data --size " + size), 0);
+
+    EXPECT_THAT(read("window"), HasSubstr("Geometry: " + fitted)) << size;
+    EXPECT_EQ(output,
+              "tarnwhistle: a window of " + size + " would not fit the display of 720x1280, so it is " + fitted + "\n");
+  }
+  EXPECT_EQ(playOnDisplay(kWatchWindow, "--data-dir data --size 720x1280"), 0);
+  EXPECT_THAT(read("window"), HasSubstr("Geometry: 720x1280")) << "the whole display is not too large";
+  EXPECT_EQ(output, "");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "engine/net/Http.h"
 #include "engine/system/Files.h"
 #include "online/ServerAddresses.h"
+#include "screens/ThumbnailView.h"
 #include "support/Database.h"
 #include "support/HttpServer.h"
 #include "support/LibraryScreens.h"
+#include "support/NoRoom.h"
 #include "support/OptionsScreen.h"
 #include "support/Zip.h"
 
@@ -16,6 +18,9 @@ using namespace support;
 using testing::ElementsAre;
 
 namespace {
+
+constexpr char kCannotDownload[] = "The pictures could not be downloaded. Check your connection and try again.";
+constexpr char kCannotStore[] = "The pictures could not be stored. Your device may be out of space.";
 
 // The first collection has five pictures.
 class Thumbnails : public testing::Test {
@@ -38,6 +43,28 @@ class Thumbnails : public testing::Test {
   }
 
   std::size_t spinners() const { return player.images("LoadProgress.png").size(); }
+  std::size_t marks() const { return player.images("ThumbnailRetry.png").size(); }
+
+  void removeThumbnails() const {
+    for (int index = 0; index < 5; ++index) files::remove(player.dataFolder() + thumbnail(index));
+  }
+
+  // That the spinners end soon, each tile with a mark or a thumbnail, and that what is told is told once: null for
+  // nothing.
+  void expectGivenUpOnce(const char* told) {
+    player.waitUntil([&] { return spinners() == 0; }, 3);
+    EXPECT_EQ(marks() + player.images(thumbnail(0)).size() + player.images(thumbnail(4)).size(), told ? 5u : 2u);
+    int shown = 0;
+    bool wasOnShow = false;
+    for (float waited = 0; waited < 12; waited += Player::kFrame) {
+      const bool onShow = player.sees(kCannotDownload) || player.sees(kCannotStore);
+      shown += onShow && !wasOnShow;
+      EXPECT_TRUE(!onShow || player.sees(told ? told : "")) << "told the wrong thing";
+      wasOnShow = onShow;
+      player.step();
+    }
+    EXPECT_EQ(shown, told ? 1 : 0);
+  }
   static std::string thumbnail(int index) { return Picture{.index = index}.record().fetchURL; }
   static std::string recorded() { return sql("SELECT count(*) FROM Childlevel WHERE Icon = FetchURL"); }
 
@@ -70,7 +97,7 @@ TEST_F(Thumbnails, ArriveInOneArchiveAndAreNotAskedForAgain) {
 
 TEST_F(Thumbnails, ThatHaveGoneFromTheDeviceComeBack) {
   download();
-  for (int index = 0; index < 5; ++index) files::remove(player.dataFolder() + thumbnail(index));
+  removeThumbnails();
   std::atomic<bool> answer = false;
   const std::string archive = *files::read(buildFolder() + "content" + server.paths().at(0));
   server.handle([&](const HttpRequest&) {
@@ -87,31 +114,86 @@ TEST_F(Thumbnails, ThatHaveGoneFromTheDeviceComeBack) {
   waitForThumbnails(player);
 }
 
-TEST_F(Thumbnails, ABadArchiveLeavesSpinnersAndTheNextVisitAsksAgain) {
+TEST_F(Thumbnails, AnArchiveThatCannotBeHadEndsTheSpinnersAndIsToldOnceAndATapAsksAgain) {
   const std::string archive = zipOf({{"a.jpg", std::string(1000, 'a')}});
-  const HttpReply replies[] = {{.status = 500},
-                               {.status = 400},
-                               {.body = archive, .delivery = HttpReply::Delivery::kCutOff},
-                               {.body = archive.substr(0, 600)}};
-  for (const HttpReply& reply : replies) {
+  const struct {
+    const char* what;
+    HttpReply reply;
+    const char* told;
+  } cases[] = {
+      {"a server error", {.status = 500}, kCannotDownload},
+      {"a refusal", {.status = 400}, kCannotDownload},
+      {"an answer cut off", {.body = archive, .delivery = HttpReply::Delivery::kCutOff}, kCannotDownload},
+      {"a damaged archive", {.body = archive.substr(0, 600)}, kCannotStore},
+  };
+  for (const auto& [what, reply, told] : cases) {
+    SCOPED_TRACE(what);
     server.script({reply});
     const std::size_t asked = server.paths().size();
     open();
-    player.wait(0.5f);
-    player.waitForDownloads();
-    player.wait(1.5f);
-    player.tap(tiles(player)[0].get());
+    expectGivenUpOnce(told);
+    const std::size_t askedOnOpening = server.paths().size();
+    EXPECT_GT(askedOnOpening, asked);
 
-    EXPECT_GT(server.paths().size(), asked);
+    player.tap(tiles(player)[1].get());
     EXPECT_EQ(player.screen(), kViewChildlevel);
-    EXPECT_EQ(spinners(), 5u);
+    expectGivenUpOnce(told);
+    EXPECT_GT(server.paths().size(), askedOnOpening);
     EXPECT_EQ(recorded(), "0");
     player.tapImage("BackButton.png");
     EXPECT_EQ(player.screen(), kViewSublevel);
   }
 
   serveContent();
-  download();
+  open();
+  expectGivenUpOnce(nullptr);
+}
+
+TEST_F(Thumbnails, NoServerAServerThatStaysSilentAndNoNetworkAreToldAlike) {
+  ServerAddresses::pointAllAt("http://127.0.0.1:1/");
+  open();
+  expectGivenUpOnce(kCannotDownload);
+
+  ServerAddresses::pointAllAt(server.url() + "/");
+  player.tap(tiles(player)[4].get());
+  waitForThumbnails(player);
+  EXPECT_EQ(recorded(), "5");
+  EXPECT_EQ(marks(), 0u);
+
+  removeThumbnails();
+  server.script({{.delivery = HttpReply::Delivery::kSilence}});
+  open();
+  for (int tap = 0; tap < 2; ++tap) {
+    if (tap > 0) player.tap(tiles(player)[2].get());
+    player.wait(ThumbnailView::kArchivePatience - 2);
+    EXPECT_EQ(spinners(), 5u);
+    EXPECT_EQ(marks(), 0u);
+    expectGivenUpOnce(kCannotDownload);
+  }
+
+  http::setOffline(true);
+  serveContent();
+  const std::size_t asked = server.paths().size();
+  open();
+  expectGivenUpOnce(kCannotDownload);
+  EXPECT_EQ(server.paths().size(), asked);
+  http::setOffline(false);
+  player.tap(tiles(player)[0].get());
+  waitForThumbnails(player);
+  EXPECT_EQ(marks(), 0u);
+}
+
+TEST_F(Thumbnails, NoRoomForTheArchiveIsToldAndTheNextVisitAsksAgain) {
+  {
+    const NoRoomPast full(1000);
+    open();
+    expectGivenUpOnce(kCannotStore);
+    EXPECT_EQ(recorded(), "0");
+  }
+  open();
+  waitForThumbnails(player);
+  EXPECT_EQ(recorded(), "5");
+  EXPECT_EQ(marks(), 0u);
 }
 
 TEST_F(Thumbnails, AnArchiveThatArrivesAfterLeavingIsStillRecorded) {

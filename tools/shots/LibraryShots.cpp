@@ -1,6 +1,7 @@
 #include "Shot.h"
 #include "support/Database.h"
 #include "support/LibraryScreens.h"
+#include "support/NoRoom.h"
 
 using namespace support;
 
@@ -31,6 +32,24 @@ void showBuyPrompt(Player& player) {
   player.wait(0.5f);
 }
 
+// With the notice of the thumbnails that could not be had.
+void showMissing(Player& player) {
+  player.waitUntil([&] { return player.isOpen(kViewToast); });
+  player.wait(0.5f);
+}
+
+void showCollectionsMissing(Player& player) {
+  tapTile(player, 0);
+  showMissing(player);
+}
+
+void showPicturesMissing(Player& player) {
+  const NoRoomPast full(1000);
+  fireEvent(EventSwitchSubLevel(1, "Landscapes", 1, 1, 0, 5, "By the Water", ""));
+  player.views().switchView(kViewChildlevel);
+  showMissing(player);
+}
+
 const Shot kMyPuzzles("my-puzzles", showGamesInProgress);
 const Shot kCategories("categories", browse("", {}));
 const Shot kCollections("collections", browse("", {0}));
@@ -40,5 +59,7 @@ const Shot kBuyPrompt("buy-prompt", showBuyPrompt);
 const Shot kYears("years", browse("DPDown.png", {}));
 const Shot kMonths("months", browse("DPDown.png", {3}));
 const Shot kDays("days", showToday);
+const Shot kCollectionsMissing("collections-missing", showCollectionsMissing, {.serveContent = false});
+const Shot kPicturesMissing("pictures-missing", showPicturesMissing);
 
 }  // namespace

@@ -16,6 +16,7 @@ enum Tag {
   kTagLockSpark = 27,
   kTagLockOverlay = 28,
   kTagSpinner = 29,
+  kTagMissingMark = 30,  // in the spinner's place, when the thumbnail could not be had
 };
 
 inline constexpr char kPictureHolder[] = "ImageHolderBorder_2.png";

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/graphics/Gl.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Screen.h"
+#include "engine/system/Format.h"
 #include "engine/system/Log.h"
 
 namespace engine::window {
@@ -23,7 +25,9 @@ constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
 SDL_Window* handle = nullptr;
 Attributes wanted;
 Size preferredSize;
+bool fitsDisplay = false;
 std::string error;
+std::string fitting;
 std::optional<Renderer::Look> shown;
 
 bool fail(std::string why) {
@@ -66,12 +70,31 @@ void requestContext() {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, wanted.samples);
 }
 
-SDL_Point initialSize() {
-  if (preferredSize.width > 0) return {static_cast<int>(preferredSize.width), static_cast<int>(preferredSize.height)};
+SDL_Rect usableDisplay() {
   SDL_Rect display{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &display);
-  const int unit = static_cast<int>(kShareOfDisplay * std::min(display.w / kAspectWidth, display.h / kAspectHeight));
-  return {unit * kAspectWidth, unit * kAspectHeight};
+  return display;
+}
+
+// What was asked for, unless it is to fit the display and does not: then as large as the window that nobody asked for.
+SDL_Point initialSize() {
+  const SDL_Rect display = usableDisplay();
+  const auto [width, height] = preferredSize;
+  const bool fits = width <= static_cast<float>(display.w) && height <= static_cast<float>(display.h);
+  if (width > 0 && (fits || !fitsDisplay)) {
+    return {static_cast<int>(width), static_cast<int>(height)};
+  }
+  if (width <= 0) {
+    const int unit = static_cast<int>(kShareOfDisplay * std::min(display.w / kAspectWidth, display.h / kAspectHeight));
+    return {unit * kAspectWidth, unit * kAspectHeight};
+  }
+
+  const float scale = kShareOfDisplay * std::min(static_cast<float>(display.w) / width, display.h / height);
+  const SDL_Point fitted{static_cast<int>(std::lround(scale * width)), static_cast<int>(std::lround(scale * height))};
+  fitting = format("a window of %.0fx%.0f would not fit the display of %dx%d, so it is %dx%d", width, height, display.w,
+                   display.h, fitted.x, fitted.y);
+  log("%s", fitting.c_str());
+  return fitted;
 }
 
 // A window manager may give the window another size than was asked for, at any time.
@@ -84,7 +107,10 @@ void followFrameSize() {
 }  // namespace
 
 void setAttributes(const Attributes& attributes) { wanted = attributes; }
-void setPreferredSize(Size pixels) { preferredSize = pixels; }
+void setPreferredSize(Size pixels, bool fitDisplay) {
+  preferredSize = pixels;
+  fitsDisplay = fitDisplay;
+}
 
 bool open(const std::string& title) {
   if (handle) return true;
@@ -108,6 +134,7 @@ bool open(const std::string& title) {
 
 bool isOpen() { return handle != nullptr; }
 std::string lastError() { return error; }
+std::string fittedSize() { return fitting; }
 
 Vec2 toPixel(Vec2 point) {
   int width = 0;

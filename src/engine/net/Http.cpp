@@ -1,8 +1,10 @@
 #include "engine/net/Http.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/net/Transfer.h"
+#include "engine/system/Log.h"
 
 namespace engine::http {
 namespace {
@@ -17,13 +19,37 @@ struct Client {
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
 };
 
+struct Unsent {
+  std::string description;
+  std::function<void(Response&)> completion;
+};
+
 // Made by the first request, so that a run without downloads pays nothing. Never destroyed: a completion may hold
 // objects that must not call back into the game while the process ends.
 Client* client = nullptr;
 
+bool offline = false;
+
+// The requests made while offline, which fail in the next poll. Never destroyed, like the client.
+std::vector<Unsent>& unsent() {
+  static auto* requests = new std::vector<Unsent>;
+  return *requests;
+}
+
+void failUnsent() {
+  for (Unsent& request : std::exchange(unsent(), {})) {
+    log("http: %s: 0, no network", request.description.c_str());
+    Response nothing;
+    request.completion(nothing);
+  }
+}
+
 }  // namespace
 
+void setOffline(bool isOffline) { offline = isOffline; }
+
 void send(const Request& request, std::function<void(Response&)> completion) {
+  if (offline) return unsent().push_back({request.tag + " " + request.url, std::move(completion)});
   if (!client) client = new Client;
   auto transfer = std::make_unique<Transfer>(request, std::move(completion));
   CURL* handle = transfer->handle();
@@ -32,7 +58,8 @@ void send(const Request& request, std::function<void(Response&)> completion) {
 }
 
 void poll() {
-  if (!isBusy()) return;
+  failUnsent();
+  if (!client || client->transfers.empty()) return;
   int remaining = 0;
   curl_multi_perform(client->multi, &remaining);
   while (const CURLMsg* ended = curl_multi_info_read(client->multi, &remaining)) {
@@ -43,10 +70,11 @@ void poll() {
   }
 }
 
-bool isBusy() { return client && !client->transfers.empty(); }
+bool isBusy() { return !unsent().empty() || (client && !client->transfers.empty()); }
 
 void waitForActivity(std::chrono::milliseconds limit) {
-  if (isBusy()) curl_multi_poll(client->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
+  if (unsent().empty() && isBusy())
+    curl_multi_poll(client->multi, nullptr, 0, static_cast<int>(limit.count()), nullptr);
 }
 
 }  // namespace engine::http

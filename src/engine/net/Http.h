@@ -31,6 +31,10 @@ struct Response {
 // `completion` runs exactly once, in a later poll, and may send further requests.
 void send(const Request& request, std::function<void(Response&)> completion);
 
+// While it is set, nothing is sent: each request fails as it does on a device without a network, in a later poll. For
+// a host that plays such a device.
+void setOffline(bool offline);
+
 // Moves the transfers on and completes those that have ended. The stage calls it every frame.
 void poll();
 

@@ -4,7 +4,8 @@ import com.morvantic.host.PlatformThread;
 
 /**
  * The connection as the game is to see it. The content is served from this machine, which is always in reach, so the
- * answer is Wi-Fi unless the property "tarnwhistle.offline" says otherwise.
+ * answer is Wi-Fi unless the property "tarnwhistle.offline" says otherwise; the launcher then makes the downloads fail
+ * too.
  */
 public final class NetworkInfo {
   private static volatile String connectionType = Boolean.getBoolean("tarnwhistle.offline") ? "none" : "wifi";

@@ -39,9 +39,14 @@ public final class Launcher {
     }
     System.load(new File(home, "libtarnwhistle.so").getAbsolutePath());
     return runGame(new File(home, "assets").getPath(), DataFolder.path().getPath(), contentUrl,
-        Integer.getInteger("tarnwhistle.width", 0), Integer.getInteger("tarnwhistle.height", 0));
+        Integer.getInteger("tarnwhistle.width", 0), Integer.getInteger("tarnwhistle.height", 0),
+        Boolean.getBoolean("tarnwhistle.offline"));
   }
 
-  /** With a width and height of 0 the window fits the display. */
-  private static native String runGame(String assetFolder, String dataFolder, String contentUrl, int width, int height);
+  /**
+   * With a width and height of 0 the window fits the display. Offline, every download fails as it does on a device
+   * without a network.
+   */
+  private static native String runGame(
+      String assetFolder, String dataFolder, String contentUrl, int width, int height, boolean offline);
 }
