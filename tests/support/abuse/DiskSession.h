@@ -44,7 +44,7 @@ struct Report {
 
   int begun = 0, ended = 0;  // actions
   char actions[kMostActions][40] = {};
-  Books stored[kMostActions + 1] = {};       // before the first and after each
+  Books stored[kMostActions + 1] = {};       // after each
   long operationsAt[kMostActions + 1] = {};  // writes and syncs by the end of each
   // Of each action, by its number from 1: whether the not-saved notice was on the screen at some frame of it, and
   // whether the log said that a write which harms nothing could not be stored.
