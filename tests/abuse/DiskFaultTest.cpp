@@ -1,4 +1,5 @@
-// A short form of tools/abuse --faults, which tries every write: here only the first and the last of each action.
+// A short form of tools/abuse --faults, which tries every write: here only the first, a middle and the last of each
+// action, shared among a few tests for each mode so that they run side by side.
 
 #include <gmock/gmock.h>
 
@@ -10,20 +11,29 @@ using support::FaultyDisk;
 
 namespace {
 
-struct AtTheEdgesOfEachAction : testing::TestWithParam<FaultyDisk::Fault> {};
+constexpr int kShares = 3;
 
-TEST_P(AtTheEdgesOfEachAction, AFaultLeavesTheActionWholeOrUndoneAndTheScreenShowingWhatIsStored) {
+struct AtTheEdgesOfEachAction : testing::TestWithParam<std::tuple<FaultyDisk::Fault, int>> {};
+
+TEST_P(AtTheEdgesOfEachAction, AFaultLeavesTheActionWholeOrUndoneToldAndTheScreenShowingWhatIsStored) {
+  const auto [fault, share] = GetParam();
   const abuse::DiskFaults faults;
-  for (const std::string& failure : faults.playAt(GetParam(), faults.edgesOfActions())) ADD_FAILURE() << failure;
+  const std::vector<long> edges = faults.edgesOfActions();
+  std::vector<long> writes;
+  for (std::size_t edge = share; edge < edges.size(); edge += kShares) writes.push_back(edges[edge]);
+  for (const std::string& failure : faults.playAt(fault, writes)) ADD_FAILURE() << failure;
 }
 
-std::string nameOf(const testing::TestParamInfo<FaultyDisk::Fault>& info) {
+std::string nameOf(const testing::TestParamInfo<std::tuple<FaultyDisk::Fault, int>>& info) {
   constexpr const char* kNames[] = {"NoFault", "Failure", "PowerCut", "FullDisk"};
-  return kNames[info.param];
+  return kNames[std::get<0>(info.param)] + std::to_string(std::get<1>(info.param) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(DiskFaults, AtTheEdgesOfEachAction,
-                         testing::Values(FaultyDisk::kFailure, FaultyDisk::kPowerCut, FaultyDisk::kFull), nameOf);
+                         testing::Combine(testing::Values(FaultyDisk::kFailure, FaultyDisk::kPowerCut,
+                                                          FaultyDisk::kFull),
+                                          testing::Range(0, kShares)),
+                         nameOf);
 
 // Otherwise a cut would be no more than a kill, after which the system still writes out what it was given.
 TEST(FaultyDisk, APowerCutLosesWhatWasNotYetSynced) {

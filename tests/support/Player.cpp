@@ -72,6 +72,7 @@ void Player::step(int frames) {
   while (frames-- > 0) {
     jvm_.settle();  // so that a callback from Java always arrives in the same frame
     app::isAnimating() ? stage::advance(kFrame) : mainThread::runPosted();
+    if (watch_) watch_();
   }
 }
 

@@ -52,6 +52,8 @@ class Player {
   void step(int frames = 1);
   void wait(float seconds);
   void draw();
+  // Calls `watch` after each frame stepped from now on, as a player's eyes would take it in.
+  void watchEachFrame(std::function<void()> watch) { watch_ = std::move(watch); }
 
   // Steps until it holds, giving real time to requests that are under way.
   void waitUntil(const std::function<bool()>& condition, float mostSeconds = 60);
@@ -129,6 +131,7 @@ class Player {
   std::unique_ptr<GameApplication> game_;
   std::vector<std::string> openedUrls_;
   std::size_t logLinesHeard_ = 0;
+  std::function<void()> watch_;
 };
 
 // The middle of a node, in the scene.
