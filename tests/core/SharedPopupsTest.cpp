@@ -113,3 +113,19 @@ TEST_F(SharedPopups, ToastsTakeTurnsWithAPauseBetween) {
 }
 
 }  // namespace
+
+// A second failure while the notice of the first is on show keeps it up its full time, so that it is seen after both.
+TEST(NotSavedNotice, AskedAgainWhileOnShowItStaysItsFullTimeFromThen) {
+  support::Player player;
+  GlobalSettingManager& shared = *GlobalSettingManager::getInstance();
+  shared.ShowNotSavedToast();
+  player.waitUntil([&] { return player.sees("Not Saved"); }, 3);
+  player.wait(2);
+  shared.ShowNotSavedToast();
+  player.wait(2);
+  EXPECT_TRUE(player.sees("Not Saved"));
+  player.wait(1);
+  EXPECT_FALSE(player.sees("Not Saved"));
+  player.wait(6);
+  EXPECT_FALSE(player.sees("Not Saved")) << "it was shown once more";
+}

@@ -9,6 +9,7 @@ using namespace engine;
 
 namespace {
 constexpr float kBeat = 2.5f;
+constexpr char kBeatTimer[] = "notices";
 constexpr int kMessageLines = 4;
 constexpr PerResolution<float> kTitleLift{.mid = 0.03f, .sd = 0, .hd = 0, .ssd = 0.03f};
 }  // namespace
@@ -25,23 +26,25 @@ bool ToastMessageView::init() {
                                        {width * 0.85f, kMessageLines * Label::lineHeight(style)}),
                           {.at = panel->size().at(0.5f, 0.63f), .anchor = anchor::kTop});
 
-  every(kBeat, "notices", [this] { onMessageProcessingloop(); });
+  beatFromNow();
   setVisible(false);
   return true;
+}
+
+void ToastMessageView::beatFromNow() {
+  cancelTimer(kBeatTimer);
+  every(kBeat, kBeatTimer, [this] { onMessageProcessingloop(); });
 }
 
 void ToastMessageView::Show(const std::string& title, const std::string& message) {
   if (!title.empty() && !message.empty()) lstWaiting.push_back({title, message});
 }
 
+// A notice asked for again while it is on show stays its full time from then, so that what it tells of now is seen.
 void ToastMessageView::ShowUnlessWaiting(const std::string& title, const std::string& message) {
-  if (!isOnShowOrWaiting(title, message)) Show(title, message);
-}
-
-bool ToastMessageView::isOnShowOrWaiting(const std::string& title, const std::string& message) const {
   const Notice notice{title, message};
-  return (isVisible() && notice == Notice{ptrTitle->text(), ptrMessage->text()}) ||
-         std::ranges::find(lstWaiting, notice) != lstWaiting.end();
+  if (isVisible() && notice == Notice{ptrTitle->text(), ptrMessage->text()}) return beatFromNow();
+  if (std::ranges::find(lstWaiting, notice) == lstWaiting.end()) Show(title, message);
 }
 
 void ToastMessageView::SetEnable(bool enable) {

@@ -13,7 +13,7 @@ class ToastMessageView : public engine::Sprite {
   bool init();
 
   void Show(const std::string& title, const std::string& message);  // dropped when either is empty
-  // The same, but dropped also while that notice is on show or waiting.
+  // The same, but dropped while that notice is waiting; while it is on show, it stays its full time from now.
   void ShowUnlessWaiting(const std::string& title, const std::string& message);
 
   // Disabling ends the notice on show and holds back the others.
@@ -28,7 +28,7 @@ class ToastMessageView : public engine::Sprite {
     bool operator==(const Notice&) const = default;
   };
 
-  bool isOnShowOrWaiting(const std::string& title, const std::string& message) const;
+  void beatFromNow();
 
   engine::Label* ptrTitle = nullptr;
   engine::Label* ptrMessage = nullptr;

@@ -23,7 +23,6 @@ constexpr int kStars = 1;
 constexpr int kPicturesForSale = 4;
 constexpr int kCells = 16;
 constexpr const char* kModes[] = {"no fault", "failure", "power cut", "full disk"};
-constexpr const char* kRatings[] = {"never asked", "asked", "accepted"};
 
 int lockedPieces(const Books& books) {
   if (books.inProgress) return std::popcount(static_cast<unsigned>(books.lockedMask));
@@ -84,14 +83,15 @@ constexpr Shown kShown[] = {
 };
 
 // Each thing the file holds, by name, in the parts that separate writes store: within a part, an action stores all
-// or nothing. The daily puzzles are opened anew at every start, and the loss of the notice's answer harms nothing, so
-// the log may explain that instead of the player being told. The percent, and whether the daily puzzles agree, follow
-// from the rest.
+// or nothing. The percent, and whether the daily puzzles agree, follow from the rest. The loss of a harmless one, the
+// notice's answer or the mark that the rating prompt was shown today, only brings that question back, so the log may
+// explain it instead of the player being told.
 enum Part { kPossessions, kDailyPuzzles, kRatingCell, kNoticeCell };
 struct Field {
   const char* name;
   int (*of)(const Books& books);
   Part part = kPossessions;
+  bool harmless = false;
 };
 constexpr Field kFields[] = {
     {"player", [](const Books& b) { return b.player; }},
@@ -112,8 +112,9 @@ constexpr Field kFields[] = {
     {"daily months opened", [](const Books& b) { return b.dailyMonths; }, kDailyPuzzles},
     {"daily years opened", [](const Books& b) { return b.dailyYears; }, kDailyPuzzles},
     {"days of June locked", [](const Books& b) { return b.lockedInJune; }, kDailyPuzzles},
-    {"rating", [](const Books& b) { return b.rating; }, kRatingCell},
-    {"notice accepted", [](const Books& b) { return b.consent; }, kNoticeCell},
+    {"rating prompt shown", [](const Books& b) { return int{b.rating != Books::kNeverAsked}; }, kRatingCell, true},
+    {"rating accepted", [](const Books& b) { return int{b.rating == Books::kAccepted}; }, kRatingCell},
+    {"notice accepted", [](const Books& b) { return b.consent; }, kNoticeCell, true},
 };
 constexpr Part kParts[] = {kPossessions, kDailyPuzzles, kRatingCell, kNoticeCell};
 
@@ -121,10 +122,7 @@ bool agreeIn(Part part, const Books& one, const Books& other) {
   return std::ranges::all_of(kFields, [&](const Field& f) { return f.part != part || f.of(one) == f.of(other); });
 }
 
-std::string valueOf(const Field& field, const Books& b) {
-  if (field.of(b) >= 0 && std::string(field.name) == "rating") return kRatings[std::min(field.of(b), 2)];
-  return std::to_string(field.of(b));
-}
+std::string valueOf(const Field& field, const Books& b) { return std::to_string(field.of(b)); }
 
 std::string describe(const Books& b) {
   std::string text;
@@ -135,10 +133,13 @@ std::string describe(const Books& b) {
   return b.player ? text + format(", percent %d", b.percent) : "no player, " + text;
 }
 
-// The fields in which two files differ, as "coins 1140 against 1200".
-std::string differences(const Books& one, const Books& other) {
+// The fields in which two files differ, as "coins 1140 against 1200": all of them, or only the harmless ones or only
+// the others.
+enum class Which { kAll, kHarmless, kHarmful };
+std::string differences(const Books& one, const Books& other, Which which = Which::kAll) {
   std::string text;
   for (const Field& field : kFields) {
+    if (which != Which::kAll && field.harmless != (which == Which::kHarmless)) continue;
     if (field.of(one) == field.of(other)) continue;
     text += format("%s%s %s against %s", text.empty() ? "" : ", ", field.name, valueOf(field, one).c_str(),
                    valueOf(field, other).c_str());
@@ -151,7 +152,7 @@ std::string lost(const Books& before, const Books& after, const Books& soundBefo
                  bool harmless) {
   std::string text;
   for (const Field& field : kFields) {
-    if ((field.part == kNoticeCell) != harmless) continue;
+    if (field.harmless != harmless) continue;
     const int changed = field.of(after) - field.of(before);
     const int meant = field.of(soundAfter) - field.of(soundBefore);
     if (changed != meant) text += format("%s%s %+d against %+d", text.empty() ? "" : ", ", field.name, changed, meant);
@@ -345,9 +346,13 @@ std::string DiskFaults::check(FaultyDisk::Fault fault, long at, const std::strin
     return found;
   }
   disagree(untold(fault, at, report));
-  if (report.finished && !toldAny && books != sound_->stored[sound_->ended])
-    disagree("what could not be stored was never told: the file has " +
-             differences(books, sound_->stored[sound_->ended]) + " of a session on a sound disk");
+  const bool loggedAny = std::ranges::any_of(report.harmless, [](bool logged) { return logged; });
+  for (const Which which : {Which::kHarmful, Which::kHarmless}) {
+    const std::string unlike = differences(books, sound_->stored[sound_->ended], which);
+    const bool excused = toldAny || (which == Which::kHarmless && loggedAny);
+    if (report.finished && !excused && unlike != "no difference")
+      disagree("what could not be stored was never told: the file has " + unlike + " of a session on a sound disk");
+  }
   for (const Shown& shown : kShown) {
     const int seen = report.seen.*shown.seen;
     const int when = report.seenIn.*shown.seen;
