@@ -1,9 +1,7 @@
 #include <dlfcn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -14,6 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/FaultyDisk.h"
 #include "support/Jvm.h"
+#include "support/NoRoom.h"
 
 namespace {
 
@@ -154,9 +153,8 @@ TEST_F(File, MissingFirstRowsAreAddedAndTheOthersKept) {
 
 TEST_F(File, ACopyThatFailsLeavesNoFileForTheNextStartToTrust) {
   earlierRun([&] {
-    const rlimit fullDisk{4096, 4096};
-    std::signal(SIGXFSZ, SIG_IGN);
-    return setrlimit(RLIMIT_FSIZE, &fullDisk) == 0 && !db.Initialize() && !db.setUserCoins(1);
+    const support::NoRoomPast full(4096);
+    return !db.Initialize() && !db.setUserCoins(1);
   });
   EXPECT_TRUE(std::filesystem::is_empty(writable.path()));
 
@@ -298,9 +296,8 @@ TEST_F(File, ASetAsideIsToldAtTheFirstStartThatStoresThePlayerUntilTheyHaveSeenI
   enum Fault { kNone, kNoCopy, kNoRows };
   const auto start = [&](Fault fault, bool told, bool seen) {
     ASSERT_TRUE(support::childSucceeds(support::startChild([&] {
-      const rlimit noRoom{4096, 4096};  // for the copy
-      std::signal(SIGXFSZ, SIG_IGN);
-      ASSERT_TRUE(fault != kNoCopy || setrlimit(RLIMIT_FSIZE, &noRoom) == 0);
+      std::optional<support::NoRoomPast> noRoom;  // for the copy
+      if (fault == kNoCopy) noRoom.emplace(4096);
       std::optional<support::FaultyDisk> disk;  // under the player's rows
       if (fault == kNoRows) disk.emplace(support::FaultyDisk::kFull, 1);
 

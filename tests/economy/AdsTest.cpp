@@ -198,8 +198,7 @@ TEST_F(Ads, AVideoRewardThatCannotBeStoredWaitsAndIsCreditedOnce) {
       return told;
     };
     support::FaultyDisk disk;
-    helper.CloseDBConnection();                         // so that the next one opens on this disk
-    support::sql("UPDATE UserData SET Hints = Hints");  // and the next sync is a commit's, not a new log's
+    disk.takeOverTheGamesFile();
     (disk.*each.fill)();
 
     ads->OnGrantEarnedCurrency2(1, 0);

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <climits>
-#include <csignal>
 
 #include "database/LocalDBManager.h"
 #include "economy/EconomyManager.h"
 #include "economy/GrantEconomyCommand.h"
 #include "support/Heard.h"
+#include "support/NoRoom.h"
 #include "support/Player.h"
 
 using namespace testing;
@@ -66,15 +65,11 @@ TEST_F(Balances, AnOverflowIsRefused) {
 
 TEST_F(Balances, AFailedWriteChangesAndAnnouncesNothing) {
   own(0, 4);
-  std::signal(SIGXFSZ, SIG_IGN);
-  const auto limitFiles = [](rlim_t bytes) {
-    const rlimit limit{bytes, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  };
-
-  limitFiles(0);
-  const bool changed = GrantEconomyCommand(kEconomyHints, 3).Execute() || economy.UseHint(0);
-  limitFiles(RLIM_INFINITY);
+  bool changed = false;
+  {
+    const support::NoRoomPast full(0);
+    changed = GrantEconomyCommand(kEconomyHints, 3).Execute() || economy.UseHint(0);
+  }
 
   int hints = 0;
   economy.GetHints(hints);

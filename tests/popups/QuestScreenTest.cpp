@@ -89,8 +89,7 @@ TEST_F(QuestScreen, AClaimThatFailedButReachedTheFileIsPaidOnce) {
   advance(kQuestDaysInARow, 3);
   scrollToTheEnd();
   support::FaultyDisk disk;
-  LocalDBHelper::getInstance()->CloseDBConnection();  // so that the next one opens on this disk
-  support::sql("UPDATE UserData SET Coins = Coins");  // and the next sync is a commit's, not a new log's
+  disk.takeOverTheGamesFile();
   disk.fillUpAtNextSync();
   player.tapText("Claim!");
   player.wait(8);

@@ -122,8 +122,7 @@ TEST_F(Buying, APurchaseThatCannotBeStoredTakesNoCoinsAndSaysSo) {
 TEST_F(Buying, OneThatFailedButReachedTheFileIsShownBoughtAndNotPaidAgain) {
   const int before = coins();
   support::FaultyDisk disk;
-  LocalDBHelper::getInstance()->CloseDBConnection();  // so that the next one opens on this disk
-  sql("UPDATE UserData SET Coins = Coins");           // and the next sync is a commit's, not a new log's
+  disk.takeOverTheGamesFile();
   disk.fillUpAtNextSync();
 
   player.tap(unlockButton());

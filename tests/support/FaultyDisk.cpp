@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "database/Connection.h"
+#include "database/LocalDBHelper.h"
+#include "support/Database.h"
 
 namespace support {
 namespace {
@@ -213,6 +215,11 @@ void FaultyDisk::fillUp() {
 }
 
 void FaultyDisk::fillUpAtNextSync() { disk->fullAtNextSync = true; }
+
+void FaultyDisk::takeOverTheGamesFile() {
+  LocalDBHelper::getInstance()->CloseDBConnection();
+  sql("UPDATE Settings SET Id = Id");
+}
 
 void FaultyDisk::makeRoom() {
   disk->fault = kNone;

@@ -29,6 +29,9 @@ class FaultyDisk {
   void fillUpAtNextSync();
   // Room again: nothing more is refused, on the connections opened since as on those opened before.
   void makeRoom();
+  // Puts the game's file on this disk by closing the game's connection, so that the next one opens here, and writes
+  // once, so that the next sync is a commit's and not a new log's: ready for fillUpAtNextSync.
+  void takeOverTheGamesFile();
 };
 
 }  // namespace support
