@@ -1,11 +1,11 @@
 #include "online/PlayerStateReceiver.h"
 
 #include "core/events/Events.h"
-#include "core/services/GlobalSettingManager.h"
 #include "data/EdgePatterns.h"
 #include "database/LocalDBManager.h"
 #include "economy/QuestManager.h"
 #include "online/BaseNetworkOp.h"
+#include "online/ServerCommands.h"
 #include "online/UpdateOpHelper.h"
 
 namespace {
@@ -39,11 +39,7 @@ bool provideQuestRows() {
 bool populateBalances(BaseNetworkOp* operation) {
   _UserDetails player;
   if (!readBalances(operation->GetReply(), player)) return true;
-  database()->afterAction([](bool) {
-    if (_UserDetails stored; database()->getUserDetails(stored)) {
-      GlobalSettingManager::getInstance()->SetAdsEnabled(stored.adsEnabled != 0);
-    }
-  });
+  followAdsSwitchAfterAction();
   return database()->setUserDetails(player.hints, player.arrows, player.bombs, player.rockets, player.coins,
                                     player.points, player.adsEnabled, player.currentBadge, player.currentBadgeDays);
 }

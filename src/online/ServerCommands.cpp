@@ -13,11 +13,7 @@ enum CommandType { kAdsOn = 2, kAdsOff = 3, kReferReward = 4, kChangeSublevel = 
 LocalDBManager* database() { return LocalDBManager::getInstance(); }
 
 bool switchAds(bool on) {
-  database()->afterAction([](bool) {
-    if (_UserDetails stored; database()->getUserDetails(stored)) {
-      GlobalSettingManager::getInstance()->SetAdsEnabled(stored.adsEnabled != 0);
-    }
-  });
+  followAdsSwitchAfterAction();
   return database()->setAdsEnabled(on);
 }
 
@@ -42,6 +38,14 @@ bool readWords(JsonValue data, _SublevelGameData& words) {
 }
 
 }  // namespace
+
+void followAdsSwitchAfterAction() {
+  database()->afterAction([](bool) {
+    if (_UserDetails stored; database()->getUserDetails(stored)) {
+      GlobalSettingManager::getInstance()->SetAdsEnabled(stored.adsEnabled != 0);
+    }
+  });
+}
 
 // What the command does and its done mark are one action, so that a mark that fails takes the payment back with it,
 // and the command runs whole at the next start.

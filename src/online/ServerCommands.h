@@ -5,6 +5,9 @@
 #include "core/services/ProcessingManager.h"
 #include "database/CommandRecords.h"
 
+// Once the action under way ends, the ads switch in memory follows the file, whether the action was stored or not.
+void followAdsSwitchAfterAction();
+
 // Work that the game server left for this player, as it waits in the command queue. Running it marks its row as done,
 // in the same action as the work itself: a command whose action fails stays pending, untouched, and the player is told.
 class UserCommands : public IBaseCommand {
