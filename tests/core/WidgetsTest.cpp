@@ -7,6 +7,7 @@
 #include "core/views/CustomText.h"
 #include "core/views/LineContainer.h"
 #include "core/views/Ui.h"
+#include "core/views/ViewManager.h"
 #include "engine/graphics/Capture.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/ScrollView.h"
@@ -65,6 +66,27 @@ TEST_F(Widgets, APressLapsesWhenItsButtonGoesFromViewDuringTheBounce) {
 
   EXPECT_EQ(done, "");
   EXPECT_EQ(item->scale().x, 1);
+}
+
+// As when a tap on the screen beneath opens again, within the bounce, a popup whose close button was just pressed.
+TEST_F(Widgets, APressLapsesWhenItsPopupClosesAndOpensAgainDuringTheBounce) {
+  ViewManager& views = player.views();
+  BaseView& popup = *views.view(kViewMessagePopup);
+  const auto item = button('a');
+  popup.add(Menu::create({item}), {.at = popup.size().centre(), .z = 5});
+  views.showPopupView(kViewMessagePopup);
+  player.wait(0.3f);
+
+  for (const bool reopened : {true, false}) {
+    player.touchDown(centreOf(item.get()));
+    player.touchUp(centreOf(item.get()));
+    if (reopened) {
+      views.closePopupView(kViewMessagePopup);
+      views.showPopupView(kViewMessagePopup);
+    }
+    player.wait(0.3f);
+    EXPECT_EQ(done, reopened ? "" : "a");
+  }
 }
 
 TEST_F(Widgets, AListMenuDropsAPressOnlyWhenTheFingerStraysOnBothAxes) {

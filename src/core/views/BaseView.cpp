@@ -19,6 +19,7 @@ void BaseView::Initialize() {
 }
 
 void BaseView::Cleanup() {
+  ++nHidings;
   UnLoadUITasks();
   setVisible(false);
 }

@@ -25,8 +25,9 @@ class BaseView : public engine::Layer {
 
   virtual bool init();
 
-  virtual void Initialize();  // loads, updates, animates and shows
-  virtual void Cleanup();     // unloads and hides
+  virtual void Initialize();                // loads, updates, animates and shows
+  virtual void Cleanup();                   // unloads and hides
+  int hidings() const { return nHidings; }  // how often Cleanup has run
 
   // Told to the current screen when a popup opens or closes above it.
   virtual void PreparePopupOpen() {}
@@ -55,4 +56,7 @@ class BaseView : public engine::Layer {
 
   engine::Sprite* ptrBackground = nullptr;
   std::vector<CustomParticleSystemQuad*> lstBackgroundParticles;
+
+ private:
+  int nHidings = 0;
 };

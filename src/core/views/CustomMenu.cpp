@@ -1,6 +1,7 @@
 #include "core/views/CustomMenu.h"
 
 #include "core/services/AudioManager.h"
+#include "core/views/BaseView.h"
 #include "engine/scene/Screen.h"
 
 using namespace engine;
@@ -19,8 +20,19 @@ Ref<CustomMenuItemSprite> CustomMenuItemSprite::create(const Image& normal, cons
 void CustomMenuItemSprite::activate() {
   if (!isEnabled() || !hasCallback()) return;
   if (bPlayClick) AudioManager::getInstance()->PlayClick1();
-  run(act::sequence(
-      {act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::call([this] { onPeformedUserActions(this); })}));
+  // A screen or popup hidden during the bounce, and shown again since, is not the one that was pressed.
+  const BaseView* view = enclosingView();
+  const int hidings = view ? view->hidings() : 0;
+  run(act::sequence({act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::call([this, view, hidings] {
+                       if (!view || view->hidings() == hidings) onPeformedUserActions(this);
+                     })}));
+}
+
+const BaseView* CustomMenuItemSprite::enclosingView() const {
+  for (const Node* node = parent(); node; node = node->parent()) {
+    if (const auto* view = dynamic_cast<const BaseView*>(node)) return view;
+  }
+  return nullptr;
 }
 
 void CustomMenuItemSprite::onPeformedUserActions(Node*) {

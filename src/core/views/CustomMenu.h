@@ -2,8 +2,11 @@
 
 #include "engine/widgets/Menu.h"
 
-// The game's button: a press clicks and bounces, and the callback runs when the bounce ends, 0.2 s later. If by then
-// its screen or popup has gone, the press lapses, so no callback need ask whether it is still on show.
+class BaseView;
+
+// The game's button: a press clicks and bounces, and the callback runs when the bounce ends, 0.2 s later. If its screen
+// or popup has been hidden meanwhile, even to be shown again, the press lapses, so no callback need ask whether it is
+// still on show.
 class CustomMenuItemSprite : public engine::MenuItem {
  public:
   using Image = engine::Ref<engine::Node>;
@@ -17,6 +20,8 @@ class CustomMenuItemSprite : public engine::MenuItem {
   void onPeformedUserActions(engine::Node* sender);
 
  private:
+  const BaseView* enclosingView() const;  // null outside the views
+
   bool bPlayClick = false;
 };
 
