@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;  // a start varies much from run to run, and the median of more holds steadier
 constexpr double kTarget = 1.5;
 constexpr double kCheckTarget = 0.1;
 
