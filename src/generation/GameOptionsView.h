@@ -93,7 +93,7 @@ class GameOptionsView : public BaseView, public IRequestCallBack {
   EventSublevelChanged announcement(const Start& start, int puzzleId) const;
   void cancelStart();
   void failForWantOfPicture();
-  void failForWantOfSpace();  // a file or the new game could not be stored
+  void failForWantOfSpace();  // a file of the new game could not be written
   std::string picturePath() const;
 
   int nSublevelId = 0;

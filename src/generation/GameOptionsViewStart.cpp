@@ -140,7 +140,7 @@ void GameOptionsView::OnTriggerLoadPuzzlePieces() {
   if (!start.continued && !LocalDBManager::getInstance()->markPuzzleStarted(
                               nChildlevelId, start.size, start.mode, start.nCombinationIndex, puzzleId, bDailyPuzzle)) {
     engine::log("The new game could not be recorded, and would lose every move");
-    return failForWantOfSpace();
+    return cancelStart();  // the player has been told, as of every write that the file refuses
   }
 
   start_.reset();  // from here on the pieces are the game's, and leaving this screen must not release them

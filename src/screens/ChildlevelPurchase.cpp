@@ -37,8 +37,7 @@ void ChildlevelView::offerCollection() {
 // A purchase made over the collections screen would not reach that screen's rows, which would offer it again.
 void ChildlevelView::UnLoadUITasks() {
   ThumbnailView::UnLoadUITasks();
-  const PromptBuyPopupView* prompt = GlobalSettingManager::getInstance()->GetPromptBuyPopup();
-  if (prompt && prompt->isVisible()) ViewManager::GetInstance()->closePopupView(kViewPromptBuyPopup);
+  ViewManager::GetInstance()->closePopupView(kViewPromptBuyPopup);  // nothing, unless it is open
 }
 
 // Nothing that the file holds as bought is paid for again. A purchase that failed may be in the file all the same
